@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Tovu's one entry point for users and CI.
+#   ./build.sh        install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOVU_WERROR=ON >/dev/null
+  cmake --build build -j"$jobs"
+}
+
+case "${1:-run}" in
+  run)
+    install_missing
+    build
+    shift || true
+    exec build/tools/tovu-cli "${@:---help}"
+    ;;
+  test)
+    install_missing
+    build
+    (cd build && ctest --output-on-failure -j"$jobs")
+    tools/sanitize.sh
+    tools/fuzz/run.sh "${TOVU_FUZZ_SECONDS:-30}"
+    ;;
+  *)
+    echo "usage: $0 [run [ARGS...]|test]" >&2
+    exit 2
+    ;;
+esac

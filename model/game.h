@@ -1,0 +1,67 @@
+// The game: the board, the record and the options they follow, tied
+// together with the operations that change both (storing, playing and
+// taking back moves, repetition). The caller owns one; tests build a fresh
+// one in a line.
+#pragma once
+
+#include <cstdint>
+
+#include "model/position.h"
+#include "model/record.h"
+#include "model/ui_port.h"
+#include "shell/settings.h"
+
+namespace tovu {
+
+// How MakeMove plays a move.
+enum MoveMode : int { PlayMove = 0, ReplayMove = 1, QuietMove = 4 };
+// What the user sees and hears of it.
+enum Feedback : int { Silent = 0, WithSound = 1, WithAnimation = 2 };
+
+class Game {
+ public:
+  explicit Game(UiPort& ui = NullUi(), const Clock& clock = SystemClock());
+
+  Board board;
+  GameRecord record;
+  Settings settings;
+  std::int64_t clockRef = 0;       // when the current player's thinking began
+  bool playClockStarted = false;   // the play clock has run in this game
+
+  UiPort& ui() { return *ui_; }
+  const Clock& clock() const { return *clock_; }
+  void SetUi(UiPort& ui) { ui_ = &ui; }
+  void SetClock(const Clock& clock) { clock_ = &clock; }
+
+  // The record's start position, from slot 0 after editing or reading a diagram.
+  void CommitStartPosition(Side side);
+  int CheckStartIsCustom(int handicap, Side side) {
+    return board.CheckStartIsCustom(handicap, side);
+  }
+
+  // Record entries that read the board.
+  void StoreEntry(int from, int to, int seconds);
+  int HandIndexFor(int n) const;
+  // The side that makes entry n.
+  Side SideOfEntry(int n) const;
+
+  // Moves.
+  int MakeMove(int mode, int from, int to, int feedback);
+  void TakeBack(int mode, int feedback);
+  int AppendRecordedMove(int n, int from, int to, int kind, int seconds, const char* text);
+
+  // How often the position of `slot` with `side` to move has occurred.
+  int RepetitionCount(int slot, Side side);
+
+ private:
+  UiPort* ui_;
+  const Clock* clock_;
+};
+
+// Cell operations on one slot.
+void MovePiece(Position& pos, int from, int to);
+void CaptureToHand(Position& pos, int cell);
+void ApplyMoveQuiet(Position& pos, int from, int to);
+int UndoMove(Position& pos, int from, int to, PieceCode piece, PieceCode captured);
+
+}  // namespace tovu

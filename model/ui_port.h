@@ -1,0 +1,86 @@
+// The one narrow interface through which the core reaches the screen, sound,
+// message boxes and the clock. The GUI implements it; the core's default does
+// nothing, and tests use a recorder.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace tovu {
+
+// Message box buttons and icons, and the answers callers rely on.
+enum MessageFlags : int {
+  MbOk = 0x0,
+  MbOkCancel = 0x1,
+  MbYesNoCancel = 0x3,
+  MbYesNo = 0x4,
+  MbIconStop = 0x10,
+  MbIconQuestion = 0x20,
+  MbIconExclamation = 0x30,
+  MbIconInformation = 0x40,
+};
+enum MessageAnswer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+
+// What changed on screen; the view turns each into a local repaint.
+class UiPort {
+ public:
+  virtual ~UiPort() = default;
+
+  // Board view (texts are CP932).
+  virtual void RedrawCell(int /*cell*/) {}
+  virtual void RedrawStands() {}
+  virtual void RedrawStandLabels() {}
+  virtual void RedrawLastMoveMark() {}
+  virtual void RemoveLastMoveMark() {}
+  virtual void AnimateMove(int /*from*/, int /*to*/) {}
+  // Record window, comment pane, information panel.
+  virtual void RedrawRecordRow(int /*row*/) {}
+  virtual void RefreshRecordWindow() {}
+  virtual void UpdateCommentPane() {}
+  virtual void UpdateInfoPanel() {}
+  // The document's modified mark.
+  virtual void SetModified(bool /*modified*/) {}
+  // The one-second play clock.
+  virtual void StopPlayClock() {}
+  virtual void StartPlayClock() {}
+  // Sounds.
+  virtual void PieceSound() {}
+  virtual void WarningSound() {}
+  // Messages: the answer is one of MessageAnswer.
+  virtual int MessageBox(const std::string& /*text*/, const std::string& /*caption*/,
+                         int /*flags*/) {
+    return IdOk;
+  }
+  virtual void ShowStatusText(const std::string& /*text*/) {}
+};
+
+// Where the core reads the time; tests inject fixed seconds.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::int64_t Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+};
+
+// The do-nothing implementations.
+inline UiPort& NullUi() {
+  static UiPort ui;  // stateless
+  return ui;
+}
+inline const Clock& SystemClock() {
+  static const Clock clock;  // stateless
+  return clock;
+}
+
+// The warning sound, then a message box with the stop icon.
+inline int ErrorBox(UiPort& ui, const std::string& text, const std::string& caption) {
+  ui.WarningSound();
+  return ui.MessageBox(text, caption, MbOk | MbIconStop);
+}
+// The warning sound, then a message box with the exclamation icon.
+inline int WarningBox(UiPort& ui, const std::string& text, const std::string& caption) {
+  ui.WarningSound();
+  return ui.MessageBox(text, caption, MbOk | MbIconExclamation);
+}
+
+}  // namespace tovu
