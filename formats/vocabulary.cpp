@@ -1,0 +1,237 @@
+#include "formats/vocabulary.h"
+
+#include <cstring>
+
+#include "model/record.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
+}
+
+// Piece names by kind; kind 13 has no piece and is never written.
+const std::string* PieceNameTable() {
+  static const std::string table[16] = {Sj("　"), Sj("歩"), Sj("香"), Sj("桂"), Sj("銀"), Sj("金"),
+                                        Sj("角"), Sj("飛"), Sj("玉"), Sj("と"), Sj("杏"), Sj("圭"),
+                                        Sj("全"), Sj("金"), Sj("馬"), Sj("龍")};
+  return table;
+}
+
+bool StartsWith(const char* text, const std::string& word) {
+  return std::strncmp(text, word.c_str(), word.size()) == 0;
+}
+
+// Sets `rest` and returns `value`.
+int Take(const char* text, std::size_t bytes, int value, const char** rest) {
+  if (rest) *rest = text + bytes;
+  return value;
+}
+
+}  // namespace
+
+const std::string& PieceName(int kind) {
+  if (kind < 0 || kind > 15) return NoText();
+  return PieceNameTable()[kind];
+}
+
+const std::string& MovePieceName(int kind) {
+  switch (kind) {
+    case PromotedLance:
+      return Sj("成香");
+    case PromotedKnight:
+      return Sj("成桂");
+    case PromotedSilver:
+      return Sj("成銀");
+    default:
+      return PieceName(kind);
+  }
+}
+
+const std::string& FileDigit(int digit) {
+  static const std::string table[10] = {Sj("０"), Sj("１"), Sj("２"), Sj("３"), Sj("４"),
+                                        Sj("５"), Sj("６"), Sj("７"), Sj("８"), Sj("９")};
+  if (digit < 0 || digit > 9) return NoText();
+  return table[digit];
+}
+
+const std::string& RankNumeral(int n) {
+  static const std::string table[11] = {Sj("零"), Sj("一"), Sj("二"), Sj("三"), Sj("四"), Sj("五"),
+                                        Sj("六"), Sj("七"), Sj("八"), Sj("九"), Sj("十")};
+  if (n < 0 || n > 10) return NoText();
+  return table[n];
+}
+
+std::string SquareText(int d) {
+  return FileDigit(d / 10 % 10) + RankNumeral(d % 10);
+}
+
+std::string HandCountText(int count) {
+  if (count <= 1) return std::string();
+  if (count <= 10) return RankNumeral(count);
+  return RankNumeral(10) + RankNumeral(count - 10);
+}
+
+const std::string& SideMark(int markSet, Side side) {
+  static const std::string black = Sj("▲");
+  static const std::string whiteUp = Sj("△");
+  static const std::string whiteDown = Sj("▽");
+  static const std::string userBlack = kUserBlackMark;
+  static const std::string userWhiteUp = kUserWhiteUpMark;
+  static const std::string userWhiteDown = kUserWhiteDownMark;
+  bool isBlack = side == Black;
+  switch (markSet) {
+    case 1:
+      return isBlack ? black : whiteUp;
+    case 2:
+      return isBlack ? black : whiteDown;
+    case 3:
+      return isBlack ? userBlack : userWhiteUp;
+    case 4:
+      return isBlack ? userBlack : userWhiteDown;
+    default:
+      return NoText();
+  }
+}
+
+const std::string& EndWord(int code) {
+  switch (code) {
+    case 0:
+      return Sj("投了");
+    case 1:
+      return Sj("中断");
+    case 5:
+      return Sj("持将棋");
+    case 6:
+      return Sj("詰み");
+    case 7:
+      return Sj("千日手");
+    case 9:
+      return Sj("切れ負け");
+    case 10:
+      return Sj("入玉勝ち");
+    default:
+      return NoText();
+  }
+}
+
+const std::string& HandicapName(int handicap) {
+  static const std::string table[9] = {Sj("平手　　"), Sj("香落ち　"), Sj("角落ち　"),
+                                       Sj("飛車落ち"), Sj("飛香落ち"), Sj("二枚落ち"),
+                                       Sj("四枚落ち"), Sj("六枚落ち"), Sj("その他　")};
+  if (handicap < 0 || handicap > 8) return NoText();
+  return table[handicap];
+}
+
+const char* HandicapEnglishName(int handicap) {
+  static const char* const table[9] = {"Even     ", "Lance   ", "Bishop  ", "Rook    ", "Lance&Ro.",
+                                       "2 pieces",  "4 pieces", "6 pieces", "Other   "};
+  if (handicap < 0 || handicap > 8) return "";
+  return table[handicap];
+}
+
+const std::string& SideWord(Side side, int handicap) {
+  if (handicap > 0) return side == Black ? Sj("下") : Sj("上");
+  return side == Black ? Sj("先") : Sj("後");
+}
+
+const std::string& SameWord() {
+  return Sj("同");
+}
+const std::string& SameSpaceWord() {
+  return Sj("同　");
+}
+const std::string& DropWordText() {
+  return Sj("打");
+}
+const std::string& PromoteWord() {
+  return Sj("成");
+}
+const std::string& NoPromoteWord() {
+  return Sj("不成");
+}
+
+int SideMarkLength(const char* text) {
+  if (StartsWith(text, Sj("▲")) || StartsWith(text, Sj("△")) || StartsWith(text, Sj("▽")) ||
+      std::strncmp(text, kUserBlackMark, 2) == 0 || std::strncmp(text, kUserWhiteUpMark, 2) == 0 ||
+      std::strncmp(text, kUserWhiteDownMark, 2) == 0)
+    return 2;
+  return 0;
+}
+
+int ParsePieceName(const char* text, const char** rest) {
+  if (rest) *rest = text;
+  if (StartsWith(text, Sj("王"))) return Take(text, 2, King, rest);
+  if (StartsWith(text, Sj("成香"))) return Take(text, 4, PromotedLance, rest);
+  if (StartsWith(text, Sj("成桂"))) return Take(text, 4, PromotedKnight, rest);
+  if (StartsWith(text, Sj("成銀"))) return Take(text, 4, PromotedSilver, rest);
+  if (StartsWith(text, Sj("竜"))) return Take(text, 2, Dragon, rest);
+  // Kind 0 is the blank; the first match wins, so 金 is always 5.
+  for (int kind = 1; kind < 16; ++kind) {
+    if (StartsWith(text, PieceName(kind))) return Take(text, 2, kind, rest);
+  }
+  return 0;
+}
+
+int ParseRankNumeral(const char* text, const char** rest) {
+  if (rest) *rest = text;
+  for (int n = 1; n <= 10; ++n) {
+    if (StartsWith(text, RankNumeral(n))) return Take(text, 2, n, rest);
+  }
+  // Look-alikes found in hand-typed records.
+  if (StartsWith(text, Sj("ニ"))) return Take(text, 2, 2, rest);
+  if (StartsWith(text, Sj("ー")) || StartsWith(text, Sj("－"))) return Take(text, 2, 1, rest);
+  return 0;
+}
+
+int ParseFileDigit(const char* text, const char** rest) {
+  if (rest) *rest = text;
+  for (int d = 1; d <= 9; ++d) {
+    if (StartsWith(text, FileDigit(d))) return Take(text, 2, d, rest);
+  }
+  return 0;
+}
+
+int ParseEndWord(const char* text, const char** rest) {
+  if (rest) *rest = text;
+  if (StartsWith(text, Sj("投了"))) return Take(text, 4, Resign, rest);
+  if (StartsWith(text, Sj("投　了"))) return Take(text, 6, Resign, rest);
+  if (StartsWith(text, Sj("中断"))) return Take(text, 4, Suspend, rest);
+  if (StartsWith(text, Sj("封じ手"))) return Take(text, 6, Suspend, rest);
+  if (StartsWith(text, Sj("持将棋"))) return Take(text, 6, Impasse, rest);
+  if (StartsWith(text, Sj("詰"))) {
+    std::size_t bytes = StartsWith(text, Sj("詰み")) ? 4 : 2;
+    return Take(text, bytes, Mated, rest);
+  }
+  if (StartsWith(text, Sj("千日手"))) return Take(text, 6, Repetition, rest);
+  if (StartsWith(text, Sj("切れ負け"))) return Take(text, 8, TimeLoss, rest);
+  if (StartsWith(text, Sj("まで"))) {
+    const char* tail = text + 4;
+    std::size_t end = std::strlen(text);
+    // The words are searched character by character so a trail byte is never
+    // taken for the start of a word.
+    auto contains = [tail](const std::string& word) {
+      for (const char* p = tail; *p;) {
+        if (std::strncmp(p, word.c_str(), word.size()) == 0) return true;
+        p += (IsLeadByte(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
+      }
+      return false;
+    };
+    int code = -1;
+    if (contains(Sj("勝ち")))
+      code = Resign;
+    else if (contains(Sj("持将棋")))
+      code = Impasse;
+    else if (contains(Sj("詰")))
+      code = Mated;
+    else if (contains(Sj("千日手")))
+      code = Repetition;
+    if (code >= 0) return Take(text, end, code, rest);
+  }
+  return -1;
+}
+
+}  // namespace tovu
