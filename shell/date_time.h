@@ -1,0 +1,26 @@
+// The date text, time text and default record name the program keeps for
+// headers, templates and file names, taken from an injectable clock.
+#pragma once
+
+#include <string>
+
+#include "model/ui_port.h"
+
+namespace tovu {
+
+struct DateAndTime {
+  std::string date;         // "2026/12/18(金)", no weekday after 2037
+  std::string time;         // "10:21:45", "00:00:00" from 2038 on
+  std::string defaultName;  // "26Dec18": two-digit year, month, day
+};
+
+// Renews all three texts from the clock's local time.
+void TakeDateAndTime(DateAndTime& texts, const Clock& clock);
+DateAndTime TakeDateAndTime(const Clock& clock);
+// Renews the date text and the default name; the time text stays.
+void TakeDate(DateAndTime& texts, const Clock& clock);
+
+// "%s %s" of the date and time texts, as 開始日時 and 終了日時 are written.
+std::string DateTimeText(const DateAndTime& texts);
+
+}  // namespace tovu
