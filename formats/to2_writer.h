@@ -1,0 +1,32 @@
+// The TO2 record: the TOV header, the moves several to a line without times
+// (numbered, or each with its side mark), comments and the closing line;
+// for a file, for the clipboard and inside the second mail text.
+#pragma once
+
+#include <string>
+
+#include "model/game.h"
+
+namespace tovu {
+
+// TO2形式 values.
+enum To2Style : int {
+  To2Classic = 0,
+  To2NumberedTraditional = 1,
+  To2MarkedUp = 2,
+  To2MarkedDown = 3
+};
+
+// Writes the TO2 file of `game` to `path` (safely: a failed write leaves an
+// old file as it was). Returns 0, 1 (cannot create) or 2 (a write failed); on
+// 0 the record counts as saved.
+int WriteTo2File(Game& game, const std::string& path, bool rotated = false);
+
+// Appends the file variant's text, "\n" line ends, to `out`. `forMail`
+// leaves out the "盤面回転" line.
+void WriteTo2Body(const Game& game, std::string& out, bool rotated, bool forMail = false);
+
+// Appends the clipboard variant (CR LF) to `buffer`.
+void BuildTo2Text(const Game& game, std::string& buffer);
+
+}  // namespace tovu
