@@ -1,0 +1,479 @@
+#include "shell/settings_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+
+#include "formats/file_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+// A numeric field of either width.
+struct NumberRef {
+  int* wide = nullptr;
+  std::uint8_t* byte = nullptr;
+};
+NumberRef Ref(int& v) {
+  return {&v, nullptr};
+}
+NumberRef Ref(std::uint8_t& v) {
+  return {nullptr, &v};
+}
+
+// What a key's text line does when nothing follows the colon.
+enum class OnNothing { SetEmpty, Keep };
+
+// One walk over every key in file order; the reader and the writer are two
+// visitors, so the key table exists once.
+class SettingsVisitor {
+ public:
+  virtual ~SettingsVisitor() = default;
+  virtual void Section(const std::string& line) = 0;
+  // One number (form N) or several (form N x k).
+  virtual void Numbers(const std::string& key, std::initializer_list<NumberRef> fields,
+                       const std::string& comment, bool written = true) = 0;
+  virtual void Hex(const std::string& key, int& field, const std::string& comment) = 0;
+  virtual void Text(const std::string& key, std::string& field, std::size_t capacity, bool quoted,
+                    OnNothing onNothing) = 0;
+  virtual void Font(const std::string& key, FontSetting& field, std::size_t capacity,
+                    const std::string& comment) = 0;
+};
+
+void VisitSettings(Settings& s, SettingsVisitor& v) {
+  const std::string none;
+  const std::string& onOff = Sj("\t# (0:しない,1:する)");
+  const std::string rgb = " # RGB(0-255)";
+  const std::string& fontComment = Sj("\t# 書体 大きさ ボールド イタリック");
+
+  v.Section(Sj("# --- パス ---"));
+  v.Text(Sj("棋譜パス"), s.recordFolder, 1024, true, OnNothing::Keep);
+  v.Text(Sj("通信パス"), s.mailFolder, 1024, true, OnNothing::Keep);
+
+  v.Section(Sj("# --- 表示 ---"));
+  v.Numbers(
+      Sj("ウィンドウ"),
+      {Ref(s.mainWindow.x), Ref(s.mainWindow.y), Ref(s.mainWindow.width), Ref(s.mainWindow.height)},
+      " # X,Y,W,H");
+  v.Numbers(Sj("棋譜ウィンドウ"),
+            {Ref(s.recordWindowShown), Ref(s.recordWindow.x), Ref(s.recordWindow.y),
+             Ref(s.recordWindow.width), Ref(s.recordWindow.height)},
+            Sj(" # 表示 X,Y,W,H"));
+  v.Numbers(Sj("再現ウィンドウ"), {Ref(s.replayWindowX), Ref(s.replayWindowY)}, " # X,Y");
+  v.Numbers(Sj("駒の種類"), {Ref(s.pieceSet)}, none);
+  v.Numbers(Sj("外部駒"), {Ref(s.externalPieces)}, none);
+  v.Text(Sj("駒BMP"), s.pieceBitmap, 1024, true, OnNothing::SetEmpty);
+  v.Numbers(Sj("256色"), {Ref(s.colours256)}, Sj(" \t# (0:16色,1:256色)"));
+  v.Numbers(Sj("盤面色"), {Ref(s.boardColour.r), Ref(s.boardColour.g), Ref(s.boardColour.b)}, rgb);
+  v.Numbers(Sj("駒箱色"), {Ref(s.standColour.r), Ref(s.standColour.g), Ref(s.standColour.b)}, rgb);
+  v.Numbers(Sj("背景色"),
+            {Ref(s.backgroundColour.r), Ref(s.backgroundColour.g), Ref(s.backgroundColour.b)}, rgb);
+  v.Numbers(Sj("最終駒の色"),
+            {Ref(s.lastPieceColour.r), Ref(s.lastPieceColour.g), Ref(s.lastPieceColour.b)}, rgb);
+  v.Numbers(Sj("最終手の色"),
+            {Ref(s.lastMoveColour.r), Ref(s.lastMoveColour.g), Ref(s.lastMoveColour.b)}, rgb);
+  v.Numbers(Sj("最終駒表示"), {Ref(s.lastMoveMark)}, onOff);
+  v.Numbers(Sj("指し手表記"), {Ref(s.moveStyle)}, Sj("\t# (0:森△,1:森▽,2:伝△,3:伝▽)"));
+  v.Font(Sj("段筋フォント"), s.coordinateFont, 32, fontComment);
+  v.Font(Sj("情報フォント"), s.infoFont, 31, fontComment);
+  v.Font(Sj("ステータスフォント"), s.statusFont, 256, fontComment);
+  v.Font(Sj("棋譜フォント"), s.recordFont, 256, fontComment);
+  v.Numbers(Sj("ツールバー"),
+            {Ref(s.toolbarShown), Ref(s.toolbarLeft), Ref(s.toolbarTop), Ref(s.toolbarStyle)},
+            "\t# ");
+  v.Numbers(Sj("メッセージ表示"), {Ref(s.statusBarShown)}, onOff);
+  v.Numbers(Sj("手番強調表示"), {Ref(s.emphasiseTurn)}, onOff);
+  v.Numbers(Sj("コメント表示"), {Ref(s.showComment)}, onOff);
+
+  v.Section(Sj("# --- サウンド ---"));
+  v.Numbers(Sj("警告音"), {Ref(s.warningSound)}, Sj("\t# (0:なし,1:あり)"));
+  v.Numbers(Sj("駒音種類"), {Ref(s.pieceSound)}, Sj(" \t# (0:なし,1:ビープ,2:WAVE,3:ﾕｰｻﾞWAVE)"));
+  v.Text(Sj("ユーザWAVE"), s.userWave, 256, true, OnNothing::Keep);
+
+  v.Section(Sj("# --- 動作 ---"));
+  v.Numbers(Sj("棋譜読込選択"), {Ref(s.askRecordOnReplay)}, Sj("\t# 再現、再開 (0:しない,1:する)"));
+  v.Numbers(Sj("ルール確認"), {Ref(s.ruleCheck)}, onOff);
+  v.Numbers(Sj("再現速度"), {Ref(s.replaySpeed)}, Sj("\t# ×0.1秒"));
+  v.Numbers(Sj("アニメ速度"), {Ref(s.animationSpeed)}, "\t# ");
+  v.Numbers(Sj("棋譜保存確認"), {Ref(s.confirmSave)}, onOff);
+  v.Numbers(Sj("棋譜自動保存"), {Ref(s.autoSave)}, Sj("\t# 再開棋譜(0:なし,1:あり)"));
+  v.Numbers(Sj("旧再現"), {Ref(s.oldReplay)}, "\t# ");
+
+  v.Section(Sj("# --- 印刷 ---"));
+  v.Text(Sj("印刷盤面書式"), s.printBoardTemplate, 1024, false, OnNothing::SetEmpty);
+  v.Text(Sj("印刷棋譜書式"), s.printRecordTemplate, 1024, false, OnNothing::SetEmpty);
+  v.Font(Sj("印刷フォント"), s.printFont, 40, fontComment);
+  v.Numbers(Sj("印刷棋譜カラム"), {Ref(s.printColumns)}, Sj("\t# 手数／行"));
+  v.Numbers(Sj("印刷左端余白"), {Ref(s.printLeftMargin)}, "\t# mm");
+  v.Numbers(Sj("印刷上端余白"), {Ref(s.printTopMargin)}, "\t# mm");
+  v.Numbers(Sj("印刷行間隔"), {Ref(s.printLineSpacing)}, "\t# /10mm");
+  v.Numbers(Sj("棋譜コメント印刷"), {Ref(s.printComments)}, "\t# ");
+
+  v.Section(Sj("# --- 棋譜 ---"));
+  v.Numbers(Sj("TO2カラム"), {Ref(s.to2Columns)}, Sj("\t# 出力の手数／行"));
+  v.Numbers(Sj("TO2形式"), {Ref(s.to2Style)}, Sj("\t# (0:従来,1:数伝,2:伝△,3:伝▽)"));
+  v.Numbers(Sj("標準棋譜"), {Ref(s.standardFormat)}, "\t# (0:TOV,1:TO2)");
+  v.Numbers(Sj("バックアップ"), {Ref(s.backup)}, Sj("\t# 棋譜のバックアップ(0:なし,1:あり)"));
+  v.Text(Sj("ユーザ定義情報１"), s.userFieldNames[0], 101, false, OnNothing::SetEmpty);
+  v.Text(Sj("ユーザ定義情報２"), s.userFieldNames[1], 101, false, OnNothing::SetEmpty);
+  v.Text(Sj("ユーザ定義情報３"), s.userFieldNames[2], 101, false, OnNothing::SetEmpty);
+  v.Text(Sj("ユーザ定義情報４"), s.userFieldNames[3], 101, false, OnNothing::SetEmpty);
+  v.Text(Sj("ユーザ定義情報５"), s.userFieldNames[4], 101, false, OnNothing::SetEmpty);
+  v.Text(Sj("盤面書式"), s.boardTemplate, 256, false, OnNothing::SetEmpty);
+  v.Text(Sj("英語盤面書式"), s.englishBoardTemplate, 256, false, OnNothing::SetEmpty);
+  v.Numbers(Sj("英語棋譜形式"), {Ref(s.englishNumbering)}, Sj("\t# 0:チェス式手数,1:将棋式手数"));
+
+  v.Section(Sj("# --- 外字 ---"));
+  v.Numbers(Sj("外字使用"),
+            {Ref(s.privateCharDisplay), Ref(s.privateCharFile), Ref(s.privateCharClipboard),
+             Ref(s.privateCharPrint)},
+            Sj("\t# 表示,ﾌｧｲﾙ,ｸﾘｯﾌﾟ,印刷"));
+  v.Hex(Sj("外字先頭"), s.privateCharFirst, Sj("    # コード(SJIS,16進)"));
+  v.Numbers(Sj("先手外字"), {Ref(s.blackPrivateChar)}, Sj("\t# (0:使わない,1:使う)"));
+
+  v.Section(Sj("# --- メール ---"));
+  v.Text(Sj("メール書式１"), s.mailTemplate1, 1024, false, OnNothing::SetEmpty);
+  v.Text(Sj("メール書式２"), s.mailTemplate2, 1024, false, OnNothing::SetEmpty);
+  v.Numbers(Sj("メール保存"), {Ref(s.mailSave)}, Sj("\t# (0:書換,1:追加,2:特定ﾌｧｲﾙへ追加)"));
+  v.Text(Sj("メール追加名"), s.mailAppendName, 512, true, OnNothing::Keep);
+
+  // Older files may hold these; they are read but dropped at the next save.
+  v.Numbers(Sj("盤の種類"), {Ref(s.boardKind)}, none, false);
+  v.Numbers(Sj("駒台の種類"), {Ref(s.standKind)}, none, false);
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void SkipBlanks(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && IsBlank(s[pos])) ++pos;
+}
+
+// An optional sign and decimal digits at `pos`, as the C conversions read
+// them; false (and `pos` unchanged) when no digit follows. Out-of-range
+// values are clamped to int.
+bool ParseDecimal(std::string_view s, std::size_t& pos, int& out) {
+  std::size_t p = pos;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  if (p >= s.size() || s[p] < '0' || s[p] > '9') return false;
+  long long value = 0;
+  for (; p < s.size() && s[p] >= '0' && s[p] <= '9'; ++p) {
+    if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (s[p] - '0');
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  if (value < INT_MIN) value = INT_MIN;
+  out = static_cast<int>(value);
+  pos = p;
+  return true;
+}
+
+void Store(NumberRef ref, int value) {
+  if (ref.wide) *ref.wide = value;
+  if (ref.byte) *ref.byte = static_cast<std::uint8_t>(value);  // the low eight bits
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+class Reader : public SettingsVisitor {
+ public:
+  // `line` is one line without its line end; `key` its first word and
+  // `afterColon` the position just past the colon that follows the key.
+  Reader(std::string_view line, std::string_view key, std::size_t afterColon)
+      : line_(line), key_(key), afterColon_(afterColon) {}
+
+  void Section(const std::string&) override {}
+
+  void Numbers(const std::string& key, std::initializer_list<NumberRef> fields, const std::string&,
+               bool) override {
+    if (key != key_) return;
+    std::size_t pos = afterColon_;
+    SkipBlanks(line_, pos);
+    if (fields.size() == 1) {
+      // The first word, converted the way atoi does: no digits give 0.
+      if (pos >= line_.size()) return;
+      int value = 0;
+      ParseDecimal(line_, pos, value);
+      Store(*fields.begin(), value);
+      return;
+    }
+    for (NumberRef ref : fields) {
+      SkipBlanks(line_, pos);
+      int value = 0;
+      if (!ParseDecimal(line_, pos, value)) return;
+      Store(ref, value);
+    }
+  }
+
+  void Hex(const std::string& key, int& field, const std::string&) override {
+    if (key != key_) return;
+    std::size_t pos = afterColon_;
+    SkipBlanks(line_, pos);
+    if (pos + 1 < line_.size() && line_[pos] == '0' &&
+        (line_[pos + 1] == 'x' || line_[pos + 1] == 'X') && pos + 2 < line_.size() &&
+        HexDigit(line_[pos + 2]) >= 0) {
+      pos += 2;
+    }
+    if (pos >= line_.size() || HexDigit(line_[pos]) < 0) return;
+    unsigned long long value = 0;
+    for (; pos < line_.size() && HexDigit(line_[pos]) >= 0; ++pos) {
+      value = value * 16 + static_cast<unsigned>(HexDigit(line_[pos]));
+      if (value > 0xFFFFFFFFull) value = 0xFFFFFFFFull;
+    }
+    field = static_cast<int>(static_cast<std::uint32_t>(value));
+  }
+
+  void Text(const std::string& key, std::string& field, std::size_t capacity, bool,
+            OnNothing onNothing) override {
+    if (key != key_) return;
+    std::size_t colon = line_.find(':');
+    std::string_view value;
+    if (colon + 1 >= line_.size()) {
+      if (onNothing == OnNothing::Keep) return;
+    } else if (colon + 2 < line_.size()) {
+      // The colon is taken to be followed by exactly one blank.
+      std::string_view rest = line_.substr(colon + 2);
+      if (rest.front() == '"') {
+        rest.remove_prefix(1);
+        value = rest.substr(0, rest.find('"'));
+      } else {
+        value = rest;
+      }
+    }
+    field = CutToBytes(value, capacity - 1);
+  }
+
+  void Font(const std::string& key, FontSetting& field, std::size_t capacity,
+            const std::string&) override {
+    if (key != key_) return;
+    std::size_t pos = line_.find(':') + 1;
+    while (pos < line_.size() && (line_[pos] == ' ' || line_[pos] == '\t')) ++pos;
+    if (pos >= line_.size()) return;
+    std::string_view face;
+    if (line_[pos] == '"') {
+      std::size_t close = line_.find('"', pos + 1);
+      face = line_.substr(
+          pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1);
+      pos = close == std::string_view::npos ? line_.size() : close + 1;
+    } else {
+      std::size_t end = pos;
+      while (end < line_.size() && !IsBlank(line_[end])) ++end;
+      face = line_.substr(pos, end - pos);
+      pos = end;
+    }
+    field.face = CutToBytes(face, capacity - 1);
+    int numbers[3] = {};
+    int count = 0;
+    while (count < 3) {
+      SkipBlanks(line_, pos);
+      if (!ParseDecimal(line_, pos, numbers[count])) break;
+      ++count;
+    }
+    if (count >= 1) field.size = numbers[0];
+    if (count >= 2) field.weight = numbers[1];
+    if (count >= 3) field.italic = static_cast<std::uint8_t>(numbers[2]);
+  }
+
+ private:
+  std::string_view line_;
+  std::string_view key_;
+  std::size_t afterColon_;
+};
+
+void ReadSettingLine(std::string_view line, Settings& settings) {
+  if (line.empty() || line[0] == '#') return;
+  std::size_t pos = 0;
+  SkipBlanks(line, pos);
+  std::size_t keyStart = pos;
+  while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+  std::string_view key = line.substr(keyStart, pos - keyStart);
+  if (key.empty() || key.find(':') != std::string_view::npos) return;
+  SkipBlanks(line, pos);
+  if (pos >= line.size() || line[pos] != ':') return;
+  Reader reader(line, key, pos + 1);
+  VisitSettings(settings, reader);
+}
+
+class Writer : public SettingsVisitor {
+ public:
+  std::string text;
+
+  void Section(const std::string& line) override { text += line + "\r\n"; }
+
+  void Numbers(const std::string& key, std::initializer_list<NumberRef> fields,
+               const std::string& comment, bool written) override {
+    if (!written) return;
+    Key(key);
+    bool first = true;
+    for (NumberRef ref : fields) {
+      if (!first) text += ' ';
+      first = false;
+      text += std::to_string(ref.wide ? *ref.wide : static_cast<int>(*ref.byte));
+    }
+    End(comment);
+  }
+
+  void Hex(const std::string& key, int& field, const std::string& comment) override {
+    Key(key);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(field));
+    text += digits;
+    End(comment);
+  }
+
+  void Text(const std::string& key, std::string& field, std::size_t, bool quoted,
+            OnNothing) override {
+    Key(key);
+    if (quoted) {
+      text += '"' + field + '"';
+    } else {
+      text += field;
+    }
+    End("");
+  }
+
+  void Font(const std::string& key, FontSetting& field, std::size_t,
+            const std::string& comment) override {
+    Key(key);
+    text += '"' + field.face + "\" " + std::to_string(field.size) + ' ' +
+            std::to_string(field.weight) + ' ' + std::to_string(field.italic);
+    End(comment);
+  }
+
+ private:
+  // Keys are padded to 17 bytes (at least one blank) so the colons align.
+  void Key(const std::string& key) {
+    text += key;
+    text.append(key.size() < 17 ? 17 - key.size() : 1, ' ');
+    text += ": ";
+  }
+  void End(const std::string& comment) { text += comment + "\r\n"; }
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+int LoadSettings(const std::string& path, Settings& settings) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return -1;
+  std::string text = FileTextToCp932(bytes);
+  // Lines of at most 1023 bytes; a longer line reads as several.
+  constexpr std::size_t kMaxLine = 1023;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::size_t lineEnd = end == std::string::npos ? text.size() : end;
+    std::size_t length = lineEnd - pos;
+    if (length > 0 && text[lineEnd - 1] == '\r' && end != std::string::npos) --length;
+    std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (length > kMaxLine) {
+      length = kMaxLine;
+      next = pos + kMaxLine;
+    }
+    ReadSettingLine(std::string_view(text).substr(pos, length), settings);
+    pos = next;
+  }
+  settings.recordFolder = NormaliseFolder(settings.recordFolder);
+  settings.mailFolder = NormaliseFolder(settings.mailFolder);
+  return 0;
+}
+
+std::string BuildSettingsText(const Settings& settings) {
+  Settings copy = settings;
+  Writer writer;
+  writer.text = Sj("# Tovu for Windows95 V3.44 環境ファイル") + "\r\n";
+  VisitSettings(copy, writer);
+  return writer.text;
+}
+
+int SaveSettings(const std::string& path, const Settings& settings) {
+  int result = WriteFileAtomically(path, BuildSettingsText(settings));
+  if (result == WriteCannotCreate) return -1;
+  return result;
+}
+
+std::string NormaliseFolder(std::string_view text) {
+  if (text == "." || text == "./") return "";
+  std::string folder(text);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string ProgramFolder(std::string_view programPath, std::string_view currentFolder) {
+  std::size_t slash = programPath.rfind('/');
+  if (slash == std::string_view::npos) return NormaliseFolder(currentFolder);
+  return NormaliseFolder(programPath.substr(0, slash + 1));
+}
+
+std::string SettingsBase(std::string_view base) {
+  return CutToBytes(base.empty() ? std::string_view(kDefaultSettingsBase) : base, kMaxSettingsBase);
+}
+
+std::string FindSettingsFile(const std::string& folder, std::string_view base) {
+  std::string stem = folder + std::string(base);
+  for (const char* ext : {".ENV", ".env"}) {
+    if (IsRegularFile(stem + ext)) return stem + ext;
+  }
+  // Any other case of the extension.
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error);
+  std::string best;
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (name.size() != base.size() + 4 || name.compare(0, base.size(), base) != 0) continue;
+    std::string ext = name.substr(base.size());
+    for (char& c : ext) c = Lower(c);
+    if (ext != ".env" || !IsRegularFile(folder + name)) continue;
+    if (best.empty() || name < best) best = name;
+  }
+  return best.empty() ? std::string() : folder + best;
+}
+
+SettingsLocation LocateSettingsFile(const std::string& programFolder, std::string_view base,
+                                    const char* xdgConfigHome, const char* home) {
+  std::string cutBase = SettingsBase(base);
+  SettingsLocation location;
+  std::string found = FindSettingsFile(programFolder, cutBase);
+  if (!found.empty()) {
+    location.folder = programFolder;
+  } else if (xdgConfigHome && xdgConfigHome[0] == '/') {
+    location.folder = NormaliseFolder(xdgConfigHome) + "tovu/";
+  } else if (home && home[0] != '\0') {
+    location.folder = NormaliseFolder(home) + ".config/tovu/";
+  } else {
+    location.folder = programFolder;
+  }
+  location.savePath = location.folder + cutBase + ".ENV";
+  if (found.empty()) found = FindSettingsFile(location.folder, cutBase);
+  location.path = found.empty() ? location.savePath : found;
+  return location;
+}
+
+bool CreateSettingsFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace tovu
