@@ -1,0 +1,75 @@
+#include "shell/text_lists.h"
+
+#include "formats/file_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+
+TextListNames NamesOf(TextList list) {
+  switch (list) {
+    case TextList::Players:
+      return {"対局者", "player"};
+    case TextList::Title:
+      return {"表題", "subj"};
+    case TextList::Event:
+      return {"棋戦", "kisen"};
+    case TextList::Opening:
+      return {"戦型", "senkei"};
+    case TextList::User1:
+      return {"ユーザ1", "user1"};
+    case TextList::User2:
+      return {"ユーザ2", "user2"};
+    case TextList::User3:
+      return {"ユーザ3", "user3"};
+    case TextList::User4:
+      return {"ユーザ4", "user4"};
+    case TextList::User5:
+      return {"ユーザ5", "user5"};
+  }
+  return {"", ""};
+}
+
+TextList UserFieldList(int k) {
+  static constexpr TextList kUser[] = {TextList::User1, TextList::User2, TextList::User3,
+                                       TextList::User4, TextList::User5};
+  return kUser[k < 1 ? 0 : k > 5 ? 4 : k - 1];
+}
+
+std::string TextListPath(const std::string& folder, std::string_view name) {
+  return folder + std::string(name) + ".txt";
+}
+
+int FillList(const std::string& folder, std::string_view name, std::vector<std::string>& entries) {
+  std::string bytes;
+  if (!ReadWholeFile(TextListPath(folder, name), bytes)) return -1;
+  const std::string text = FileTextToCp932(bytes);
+  // Lines of at most 4095 bytes; a longer line gives several entries.
+  constexpr std::size_t kMaxLine = 4095;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::size_t lineEnd = end == std::string::npos ? text.size() : end;
+    std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    std::size_t length = lineEnd - pos;
+    if (length > 0 && end != std::string::npos && text[lineEnd - 1] == '\r') --length;
+    if (length > kMaxLine) {
+      length = kMaxLine;
+      next = pos + kMaxLine;
+    }
+    std::string_view line = std::string_view(text).substr(pos, length);
+    if (!line.empty() && line[0] != '#') entries.emplace_back(line);
+    pos = next;
+  }
+  return 0;
+}
+
+std::vector<std::string> ReadTextList(const std::string& folder, TextList list) {
+  std::vector<std::string> entries;
+  TextListNames names = NamesOf(list);
+  if (FillList(folder, names.japanese, entries) == -1 && list != TextList::Title) {
+    FillList(folder, names.romanised, entries);
+  }
+  return entries;
+}
+
+}  // namespace tovu

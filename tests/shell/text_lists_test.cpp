@@ -1,0 +1,82 @@
+#include "shell/text_lists.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "formats/file_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+class TextListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tovu-lists-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = std::string(pattern) + "/";
+  }
+  void TearDown() override {
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    ASSERT_EQ(WriteFileAtomically(TextListPath(dir_, name), bytes), 0);
+  }
+  std::string dir_;
+};
+
+TEST_F(TextListsTest, CommentsAndEmptyLinesAreSkipped) {
+  Write("対局者", Utf8ToCp932("# 対局者の一覧\r\n\r\n羽生善治\r\n #not a comment\r\n谷川浩司"));
+  std::vector<std::string> expected = {Sj("羽生善治"), " #not a comment", Sj("谷川浩司")};
+  EXPECT_EQ(ReadTextList(dir_, TextList::Players), expected);
+}
+
+TEST_F(TextListsTest, JapaneseNameFirstThenRomanised) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // created with one entry each: the file name
+    TextList list;
+    std::vector<std::string> entries;
+  } cases[] = {
+      {"romanised only", {"kisen"}, TextList::Event, {"kisen"}},
+      {"both: Japanese wins", {"戦型", "senkei"}, TextList::Opening, {"戦型"}},
+      {"title is read under its Japanese name only", {"subj"}, TextList::Title, {}},
+      {"title under its Japanese name", {"表題"}, TextList::Title, {"表題"}},
+      {"user field, half-width digit", {"ユーザ3"}, TextList::User3, {"ユーザ3"}},
+      {"user field, romanised", {"user5"}, TextList::User5, {"user5"}},
+      {"none", {}, TextList::Players, {}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    for (const std::string& f : c.files) Write(f, Utf8ToCp932(f) + "\r\n");
+    std::vector<std::string> expected;
+    for (const std::string& e : c.entries) expected.push_back(Utf8ToCp932(e));
+    EXPECT_EQ(ReadTextList(dir_, c.list), expected) << c.name;
+  }
+}
+
+TEST_F(TextListsTest, FillListResults) {
+  std::vector<std::string> entries = {"kept"};
+  EXPECT_EQ(FillList(dir_, "nothing", entries), -1);
+  Write("a", "x\ny\n");
+  EXPECT_EQ(FillList(dir_, "a", entries), 0);
+  EXPECT_EQ(entries, (std::vector<std::string>{"kept", "x", "y"}));
+  EXPECT_EQ(UserFieldList(1), TextList::User1);
+  EXPECT_EQ(UserFieldList(5), TextList::User5);
+}
+
+TEST_F(TextListsTest, Utf8FilesAndLongLines) {
+  Write("棋戦",
+        "\xEF\xBB\xBF"
+        "名人戦\n" +
+            std::string(5000, 'z') + "\n");
+  std::vector<std::string> expected = {Sj("名人戦"), std::string(4095, 'z'), std::string(905, 'z')};
+  EXPECT_EQ(ReadTextList(dir_, TextList::Event), expected);
+}
+
+}  // namespace
+}  // namespace tovu
