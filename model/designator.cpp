@@ -1,0 +1,177 @@
+#include "model/designator.h"
+
+#include <cstring>
+
+#include "model/legality.h"
+#include "model/text.h"
+
+namespace tovu {
+
+namespace {
+// Directions of each designator index, Black's view, 0-terminated. Row 0
+// (every direction) serves reading only; row 1 has none.
+constexpr int DesignatorRows[15][11] = {
+    {-12, -11, -10, -9, -1, 1, 8, 9, 10, 11},
+    {},
+    {-11, -1, 9},                // 行
+    {-1},                        // 直
+    {11, 1, -9},                 // 引
+    {-11, -1, 9},                // 上
+    {-10, 10},                   // 寄
+    {8, 9, 10, 11, -1, 1},       // 右 (the last two for large pieces only)
+    {-9, -10, -11, -12, -1, 1},  // 左 (likewise)
+    {11},                        // 右引
+    {10},                        // 右寄
+    {9},                         // 右上
+    {-9},                        // 左引
+    {-10},                       // 左寄
+    {-11},                       // 左上
+};
+
+// How each kind moves in each direction: 0 not at all, 1 one step, 2 sliding.
+constexpr int OriginDirections[10] = {-10, -11, -1, 9, 10, 11, 1, -9, -12, 8};
+constexpr std::uint8_t OriginMoves[16][10] = {
+    {},                              // 0
+    {0, 0, 1, 0, 0, 0, 0, 0, 0, 0},  // pawn
+    {0, 0, 2, 0, 0, 0, 0, 0, 0, 0},  // lance
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 1},  // knight
+    {0, 1, 1, 1, 0, 1, 0, 1, 0, 0},  // silver
+    {1, 1, 1, 1, 1, 0, 1, 0, 0, 0},  // gold
+    {0, 2, 0, 2, 0, 2, 0, 2, 0, 0},  // bishop
+    {2, 0, 2, 0, 2, 0, 2, 0, 0, 0},  // rook
+    {1, 1, 1, 1, 1, 1, 1, 1, 0, 0},  // king
+    {1, 1, 1, 1, 1, 0, 1, 0, 0, 0},  // promoted pawn
+    {1, 1, 1, 1, 1, 0, 1, 0, 0, 0},  // promoted lance
+    {1, 1, 1, 1, 1, 0, 1, 0, 0, 0},  // promoted knight
+    {1, 1, 1, 1, 1, 0, 1, 0, 0, 0},  // promoted silver
+    {},                              // 13 never occurs
+    {1, 2, 1, 2, 1, 2, 1, 2, 0, 0},  // horse
+    {2, 1, 2, 1, 2, 1, 2, 1, 0, 0},  // dragon
+};
+
+bool IsLarge(PieceCode p) {
+  return (p & 0x07) == Bishop || (p & 0x07) == Rook;
+}
+
+// Whether `direction` (as the mover sees it) belongs to row `index` for a
+// piece of the given size.
+bool InRow(int index, int direction, bool large) {
+  if ((index == Forward && !large) || (index == Straight && large)) return false;
+  const int* row = DesignatorRows[index];
+  // Sideways steps count as 右/左 only for pieces that slide along the rank.
+  int limit = (!large && (index == Right || index == Left)) ? 4 : 11;
+  for (int k = 0; k < limit && row[k] != 0; ++k)
+    if (row[k] == direction) return true;
+  return false;
+}
+}  // namespace
+
+const char* DesignatorWord(int index) {
+  switch (index) {
+    case Forward:
+      return Sj("行").c_str();
+    case Straight:
+      return Sj("直").c_str();
+    case Backward:
+      return Sj("引").c_str();
+    case Up:
+      return Sj("上").c_str();
+    case Sideways:
+      return Sj("寄").c_str();
+    case Right:
+      return Sj("右").c_str();
+    case Left:
+      return Sj("左").c_str();
+    case RightBack:
+      return Sj("右引").c_str();
+    case RightSide:
+      return Sj("右寄").c_str();
+    case RightUp:
+      return Sj("右上").c_str();
+    case LeftBack:
+      return Sj("左引").c_str();
+    case LeftSide:
+      return Sj("左寄").c_str();
+    case LeftUp:
+      return Sj("左上").c_str();
+    default:
+      return "";
+  }
+}
+
+int DirectionCode(int a, int b) {
+  int d = b - a;
+  if (d == 12 || d == -12) return d;
+  if (FileOf(a) == FileOf(b)) return d > 0 ? 1 : -1;
+  if (d == 8 || d == -8) return d;
+  if (RankOf(a) == RankOf(b)) return d > 0 ? 10 : -10;
+  if (FileOf(a) + RankOf(a) == FileOf(b) + RankOf(b)) return d > 0 ? 9 : -9;
+  if (FileOf(a) - RankOf(a) == FileOf(b) - RankOf(b)) return d > 0 ? 11 : -11;
+  return 100;
+}
+
+std::uint8_t ComputeDesignator(const Position& pos, int from, int to) {
+  const PieceCode piece = pos.cells[from];
+  const Side side = SideOf(piece);
+  const int target = to & 0x7F;
+  const std::uint8_t flag =
+      (PromotionOption(pos, from, target) != 0 && (to & PromoteFlag) == 0) ? NoPromotionFlag : 0;
+
+  CellList list{};
+  int count = Attackers(pos, target, side, 10, list);
+  int rivals[10];
+  int rivalCount = 0;
+  for (int k = 1; k <= count && k < static_cast<int>(sizeof list); ++k)
+    if (list[k] != from && pos.cells[list[k]] == piece && rivalCount < 10)
+      rivals[rivalCount++] = list[k];
+  if (rivalCount == 0) return flag | Unambiguous;
+  if (IsHandIndex(from)) return flag | DropWord;
+
+  const bool large = IsLarge(piece);
+  const int sign = side == Black ? 1 : -1;
+  const int mine = sign * DirectionCode(from, target);
+  for (int index = Forward; index <= LeftUp; ++index) {
+    if (!InRow(index, mine, large)) continue;
+    bool shared = false;
+    for (int r = 0; r < rivalCount && !shared; ++r)
+      shared = InRow(index, sign * DirectionCode(rivals[r], target), large);
+    if (!shared) return static_cast<std::uint8_t>(flag | index);
+  }
+  return flag | DropWord;
+}
+
+int ResolveOrigin(const Position& pos, int to, PieceCode piece, const char* text,
+                  const char** rest) {
+  if (text == nullptr) text = "";
+  int index = 0;
+  // Compound words first, so that 右上 is not read as 右.
+  for (int k = LeftUp; k >= Forward; --k) {
+    const char* word = DesignatorWord(k);
+    std::size_t n = std::strlen(word);
+    if (std::strncmp(text, word, n) == 0) {
+      index = k;
+      text += n;
+      break;
+    }
+  }
+  if (rest) *rest = text;
+
+  const int target = to & 0x7F;
+  const int kind = KindOf(piece);
+  const int sign = SideOf(piece) == Black ? 1 : -1;
+  for (int v : DesignatorRows[index]) {
+    if (v == 0) break;
+    int m = 0;
+    for (int k = 0; k < 10; ++k)
+      if (OriginDirections[k] == v) m = OriginMoves[kind][k];
+    if (m == 0) continue;
+    const int step = sign * v;
+    for (int cell = target - step; IsSquare(cell); cell -= step) {
+      if (pos.cells[cell] == piece) return cell;
+      if (m == 1 || pos.cells[cell] != 0) break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tovu
