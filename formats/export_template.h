@@ -1,0 +1,28 @@
+// Template codes the English board and the mail texts share with the board
+// text: a file named in the template and inserted whole, and the error box for
+// a code that a variant does not accept.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "model/ui_port.h"
+
+namespace tovu {
+
+// The %" code: `start` is the index just behind the opening quote. The file
+// named up to the next double quote (CP932) is inserted with CR LF line ends.
+// The file variant (`clipboard` false) takes names of up to 511 bytes and the
+// whole file; the clipboard variant names of up to 200 bytes and at most 4,095
+// bytes of the file, and sounds the warning on `ui` when nothing can be
+// inserted. Returns the index of the closing quote (the template's last index
+// when there is none), so the caller goes on behind it.
+std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool clipboard,
+                               UiPort* ui, std::string& out);
+
+// The error box "%<code> は、使用できません。" for the code at tpl[at], with the
+// caption of the template (盤面書式エラー, メール書式エラー).
+void ReportUnknownCode(UiPort& ui, const std::string& tpl, std::size_t at,
+                       const std::string& caption);
+
+}  // namespace tovu
