@@ -1,5 +1,6 @@
 #include "model/position.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace tovu {
@@ -93,7 +94,8 @@ void RemovePiece(Position& pos, int cell) {
 int RebuildIdentity(Position& pos) {
   std::memset(pos.idAt, 0, sizeof pos.idAt);
   std::memset(pos.cellOf, 0, sizeof pos.cellOf);
-  if (pos.handEnd < HandBase || pos.handEnd > CellCount) pos.handEnd = HandBase;
+  if (pos.handEnd < HandBase) pos.handEnd = HandBase;
+  if (pos.handEnd > CellCount) pos.handEnd = CellCount;
 
   for (int k = Pawn; k <= Rook; ++k) {
     int next = IdRange[k].first;
@@ -194,11 +196,12 @@ bool PositionInvariantHolds(const Position& pos) {
       if (id >= IdRange[k].first && id <= IdRange[k].last) kind = k;
     if (pos.cells[c] == 0 || BaseKindOf(pos.cells[c]) != kind) return false;
   }
-  for (int c = 0; c < CellCount; ++c) {
+  for (int c = 0; c < pos.handEnd; ++c) {
     PieceId id = pos.idAt[c];
-    if (id == 0) continue;
-    if (c >= pos.handEnd && c >= HandBase) continue;  // meaningless beyond the hand's end
-    if (id > IdCount || pos.cellOf[id] != c) return false;
+    PieceCode p = pos.cells[c];
+    // Every piece but a surplus or captured king must carry an id.
+    if (id == 0 && p != 0 && p != Offboard && BaseKindOf(p) != King) return false;
+    if (id != 0 && (id > IdCount || pos.cellOf[id] != c)) return false;
   }
   return true;
 }
@@ -221,6 +224,7 @@ void Board::SetUpHandicap(int handicap, int s) {
   if (handicap < 0 || handicap > 7) return;
   if (s == 0) sideToMove = handicap == Even ? Black : White;
   tovu::SetUpHandicap(slot[s], handicap);
+  assert(PositionInvariantHolds(slot[s]));
 }
 
 void Board::ResetStartPosition() {
@@ -253,6 +257,7 @@ int Board::CheckStartIsCustom(int handicap, Side side) {
 int Board::CommitStartPosition(Side side) {
   CorrectKingIds(slot[0]);
   int handicap = RebuildIdentity(slot[0]);
+  assert(PositionInvariantHolds(slot[0]));
   SaveStartPosition();
   CheckStartIsCustom(handicap, side);
   return handicap;

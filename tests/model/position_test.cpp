@@ -276,6 +276,11 @@ TEST(Position, InvariantCatchesBrokenSlots) {
   bad.cellOf[1] = 55;  // points to an empty cell
   EXPECT_FALSE(PositionInvariantHolds(bad));
   bad = pos;
+  bad.cells[55] = 0x81;  // a piece without an id
+  EXPECT_FALSE(PositionInvariantHolds(bad));
+  bad.cells[55] = 0x88;  // a second Black king has none: that is allowed
+  EXPECT_TRUE(PositionInvariantHolds(bad));
+  bad = pos;
   bad.handEnd = 150;
   EXPECT_FALSE(PositionInvariantHolds(bad));
 }
