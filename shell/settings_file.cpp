@@ -35,21 +35,21 @@ enum class OnNothing { SetEmpty, Keep };
 class SettingsVisitor {
  public:
   virtual ~SettingsVisitor() = default;
-  virtual void Section(const std::string& line) = 0;
+  virtual void Section(std::string_view line) = 0;
   // One number (form N) or several (form N x k).
-  virtual void Numbers(const std::string& key, std::initializer_list<NumberRef> fields,
-                       const std::string& comment, bool written = true) = 0;
-  virtual void Hex(const std::string& key, int& field, const std::string& comment) = 0;
-  virtual void Text(const std::string& key, std::string& field, std::size_t capacity, bool quoted,
+  virtual void Numbers(std::string_view key, std::initializer_list<NumberRef> fields,
+                       std::string_view comment, bool written = true) = 0;
+  virtual void Hex(std::string_view key, int& field, std::string_view comment) = 0;
+  virtual void Text(std::string_view key, std::string& field, std::size_t capacity, bool quoted,
                     OnNothing onNothing) = 0;
-  virtual void Font(const std::string& key, FontSetting& field, std::size_t capacity,
-                    const std::string& comment) = 0;
+  virtual void Font(std::string_view key, FontSetting& field, std::size_t capacity,
+                    std::string_view comment) = 0;
 };
 
 void VisitSettings(Settings& s, SettingsVisitor& v) {
-  const std::string none;
+  const std::string_view none;
   const std::string& onOff = Sj("\t# (0:しない,1:する)");
-  const std::string rgb = " # RGB(0-255)";
+  const std::string_view rgb = " # RGB(0-255)";
   const std::string& fontComment = Sj("\t# 書体 大きさ ボールド イタリック");
 
   v.Section(Sj("# --- パス ---"));
@@ -195,9 +195,9 @@ class Reader : public SettingsVisitor {
   Reader(std::string_view line, std::string_view key, std::size_t afterColon)
       : line_(line), key_(key), afterColon_(afterColon) {}
 
-  void Section(const std::string&) override {}
+  void Section(std::string_view) override {}
 
-  void Numbers(const std::string& key, std::initializer_list<NumberRef> fields, const std::string&,
+  void Numbers(std::string_view key, std::initializer_list<NumberRef> fields, std::string_view,
                bool) override {
     if (key != key_) return;
     std::size_t pos = afterColon_;
@@ -218,7 +218,7 @@ class Reader : public SettingsVisitor {
     }
   }
 
-  void Hex(const std::string& key, int& field, const std::string&) override {
+  void Hex(std::string_view key, int& field, std::string_view) override {
     if (key != key_) return;
     std::size_t pos = afterColon_;
     SkipBlanks(line_, pos);
@@ -236,7 +236,7 @@ class Reader : public SettingsVisitor {
     field = static_cast<int>(static_cast<std::uint32_t>(value));
   }
 
-  void Text(const std::string& key, std::string& field, std::size_t capacity, bool,
+  void Text(std::string_view key, std::string& field, std::size_t capacity, bool,
             OnNothing onNothing) override {
     if (key != key_) return;
     std::size_t colon = line_.find(':');
@@ -256,8 +256,8 @@ class Reader : public SettingsVisitor {
     field = CutToBytes(value, capacity - 1);
   }
 
-  void Font(const std::string& key, FontSetting& field, std::size_t capacity,
-            const std::string&) override {
+  void Font(std::string_view key, FontSetting& field, std::size_t capacity,
+            std::string_view) override {
     if (key != key_) return;
     std::size_t pos = line_.find(':') + 1;
     while (pos < line_.size() && (line_[pos] == ' ' || line_[pos] == '\t')) ++pos;
@@ -311,10 +311,13 @@ class Writer : public SettingsVisitor {
  public:
   std::string text;
 
-  void Section(const std::string& line) override { text += line + "\r\n"; }
+  void Section(std::string_view line) override {
+    text += line;
+    text += "\r\n";
+  }
 
-  void Numbers(const std::string& key, std::initializer_list<NumberRef> fields,
-               const std::string& comment, bool written) override {
+  void Numbers(std::string_view key, std::initializer_list<NumberRef> fields,
+               std::string_view comment, bool written) override {
     if (!written) return;
     Key(key);
     bool first = true;
@@ -326,7 +329,7 @@ class Writer : public SettingsVisitor {
     End(comment);
   }
 
-  void Hex(const std::string& key, int& field, const std::string& comment) override {
+  void Hex(std::string_view key, int& field, std::string_view comment) override {
     Key(key);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(field));
@@ -334,7 +337,7 @@ class Writer : public SettingsVisitor {
     End(comment);
   }
 
-  void Text(const std::string& key, std::string& field, std::size_t, bool quoted,
+  void Text(std::string_view key, std::string& field, std::size_t, bool quoted,
             OnNothing) override {
     Key(key);
     if (quoted) {
@@ -345,8 +348,8 @@ class Writer : public SettingsVisitor {
     End("");
   }
 
-  void Font(const std::string& key, FontSetting& field, std::size_t,
-            const std::string& comment) override {
+  void Font(std::string_view key, FontSetting& field, std::size_t,
+            std::string_view comment) override {
     Key(key);
     text += '"' + field.face + "\" " + std::to_string(field.size) + ' ' +
             std::to_string(field.weight) + ' ' + std::to_string(field.italic);
@@ -355,12 +358,15 @@ class Writer : public SettingsVisitor {
 
  private:
   // Keys are padded to 17 bytes (at least one blank) so the colons align.
-  void Key(const std::string& key) {
+  void Key(std::string_view key) {
     text += key;
     text.append(key.size() < 17 ? 17 - key.size() : 1, ' ');
     text += ": ";
   }
-  void End(const std::string& comment) { text += comment + "\r\n"; }
+  void End(std::string_view comment) {
+    text += comment;
+    text += "\r\n";
+  }
 };
 
 bool IsRegularFile(const std::string& path) {
@@ -377,6 +383,11 @@ char Lower(char c) {
 int LoadSettings(const std::string& path, Settings& settings) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
+  ReadSettingsText(bytes, settings);
+  return 0;
+}
+
+void ReadSettingsText(std::string_view bytes, Settings& settings) {
   std::string text = FileTextToCp932(bytes);
   // Lines of at most 1023 bytes; a longer line reads as several.
   constexpr std::size_t kMaxLine = 1023;
@@ -396,7 +407,6 @@ int LoadSettings(const std::string& path, Settings& settings) {
   }
   settings.recordFolder = NormaliseFolder(settings.recordFolder);
   settings.mailFolder = NormaliseFolder(settings.mailFolder);
-  return 0;
 }
 
 std::string BuildSettingsText(const Settings& settings) {

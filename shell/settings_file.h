@@ -20,6 +20,9 @@ inline constexpr std::size_t kMaxSettingsBase = 103;
 // malformed lines are passed over; a key given twice takes the later line.
 int LoadSettings(const std::string& path, Settings& settings);
 
+// The same for the file's bytes already read (CP932, or UTF-8 converted).
+void ReadSettingsText(std::string_view bytes, Settings& settings);
+
 // The whole settings file as written: CP932 with CR LF line ends.
 std::string BuildSettingsText(const Settings& settings);
 

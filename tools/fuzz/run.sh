@@ -1,8 +1,60 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for the given seconds.
+# Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for SECONDS seconds, seeded from
+# the shared corpus. Any crash, hang or sanitizer report fails the run.
+#   tools/fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
-cd "$(dirname "$0")"
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 seconds=${1:-30}
-targets=$(ls fuzz_*.cpp 2>/dev/null | sed 's/\.cpp$//' || true)
-[ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-echo "fuzz targets: $targets"
+shift || true
+build=${TOVU_FUZZ_BUILD:-$root/build-fuzz}
+corpus=$(cd "$root/../shared/corpus" 2>/dev/null && pwd || true)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for f in "$here"/fuzz_*.cpp; do
+    [ -e "$f" ] && targets+=("$(basename "$f" .cpp)")
+  done
+fi
+((${#targets[@]})) || { echo "no fuzz targets"; exit 0; }
+
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+
+# Seeds: the corpus files each reader is given, plus our own seeds.
+seed_patterns() {
+  case "$1" in
+    fuzz_record_reader) echo "*.kif *.kifu *.KIF *.ki2 *.KI2 *.bod *.tov *.to2" ;;
+    fuzz_csa_reader) echo "*.csa *.CSA" ;;
+    fuzz_paste_reader) echo "*.kif *.kifu *.ki2 *.KI2 *.bod *.csa" ;;
+    *) echo "" ;;
+  esac
+}
+
+failed=0
+for t in "${targets[@]}"; do
+  seeds="$build/seeds/$t"
+  work="$build/work/$t"
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$work"
+  if [ -n "$corpus" ]; then
+    for p in $(seed_patterns "$t"); do
+      find "$corpus" -type f -name "$p" -exec ln -sf {} "$seeds/" \;
+    done
+  fi
+  own="$here/seeds/${t#fuzz_}"
+  [ -d "$own" ] && find "$own" -type f -exec ln -sf {} "$seeds/" \;
+  echo "== $t: $(find "$seeds" -mindepth 1 | wc -l) seeds, ${seconds}s"
+  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/$t" -max_total_time="$seconds" -timeout=10 -max_len=131072 \
+        -print_final_stats=1 "$work" "$seeds" >"$work/log.txt" 2>&1); then
+    echo "!! $t failed; the log is $work/log.txt, the input is in $work/"
+    tail -n 60 "$work/log.txt"
+    failed=1
+  else
+    grep -E "stat::number_of_executed_units|Done" "$work/log.txt" | tail -n 2 || true
+  fi
+done
+exit "$failed"
