@@ -1,0 +1,342 @@
+#include "formats/to2_writer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/file_writer.h"
+#include "model/designator.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+constexpr int B = 0x80;
+
+struct Entry {
+  int from, to, piece, designator;
+};
+
+void Fill(Game& game, const std::vector<Entry>& entries) {
+  int n = 0;
+  for (const Entry& x : entries) {
+    MoveEntry& e = game.record.entries[++n];
+    e.from = static_cast<std::uint8_t>(x.from);
+    e.to = static_cast<std::uint8_t>(x.to);
+    e.piece = static_cast<std::uint8_t>(x.piece);
+    e.designator = static_cast<std::uint8_t>(x.designator);
+    e.seconds = 5;
+  }
+  game.record.recordLength = n;
+}
+
+// Golds shuttling, Black first: ６八金 ４二金 ６九金 ４一金 ...
+std::vector<Entry> Shuttle(int count) {
+  std::vector<Entry> v;
+  for (int i = 0; i < count; ++i) {
+    bool there = (i / 2) % 2 == 0;
+    if (i % 2 == 0)
+      v.push_back(there ? Entry{69, 68, B | 5, 1} : Entry{68, 69, B | 5, 1});
+    else
+      v.push_back(there ? Entry{41, 42, 5, 1} : Entry{42, 41, 5, 1});
+  }
+  return v;
+}
+
+std::string U(const std::string& cp932) {
+  return Cp932ToUtf8(cp932);
+}
+
+std::vector<std::string> Lines(const std::string& utf8) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < utf8.size()) {
+    std::size_t end = utf8.find('\n', start);
+    if (end == std::string::npos) end = utf8.size();
+    lines.push_back(utf8.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+class To2Writer : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  void Style(int style, int columns) {
+    game->settings.to2Style = static_cast<std::uint8_t>(style);
+    game->settings.to2Columns = static_cast<std::uint8_t>(columns);
+  }
+  std::vector<std::string> File() {
+    std::string out;
+    WriteTo2Body(*game, out, false);
+    return Lines(U(out));
+  }
+  std::vector<std::string> Clipboard() {
+    std::string out;
+    BuildTo2Text(*game, out);
+    std::string lf;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (out[i] == '\r') {
+        EXPECT_EQ(out[i + 1], '\n') << "a CR without LF at byte " << i;
+        continue;
+      }
+      if (out[i] == '\n') {
+        EXPECT_TRUE(i > 0 && out[i - 1] == '\r') << "a bare LF at byte " << i;
+      }
+      lf += out[i];
+    }
+    return Lines(U(lf));
+  }
+};
+
+TEST_F(To2Writer, MarkedStyleSixColumnsWithResignation) {
+  Style(2, 6);
+  std::vector<Entry> entries = Shuttle(13);
+  entries.push_back({0, Resign, White, 0});
+  Fill(*game, entries);
+  std::vector<std::string> expected = {
+      "",
+      "▲６八金    △４二金    ▲６九金    △４一金    ▲６八金    △４二金",
+      "▲６九金    △４一金    ▲６八金    △４二金    ▲６九金    △４一金",
+      "▲６八金",
+      "",
+      "まで13手で先手の勝ち",
+  };
+  EXPECT_EQ(File(), expected);
+  EXPECT_EQ(Clipboard(), expected);
+  Style(3, 6);
+  std::vector<std::string> lines = File();
+  EXPECT_EQ(lines[1], "▲６八金    ▽４二金    ▲６九金    ▽４一金    ▲６八金    ▽４二金");
+}
+
+TEST_F(To2Writer, PrivateMarksFollowTheSwitchOfEachOutput) {
+  Style(3, 2);
+  Fill(*game, Shuttle(2));
+  game->settings.privateCharFile = 1;
+  std::string file;
+  WriteTo2Body(*game, file, false);
+  std::string clip;
+  BuildTo2Text(*game, clip);
+  std::string userLine = "\xF0\xA7" + Sj("６八金") + "    " + "\xF0\xA6" + Sj("４二金");
+  EXPECT_NE(file.find("\n" + userLine + "\n"), std::string::npos);
+  EXPECT_NE(clip.find(Sj("▲６八金    ▽４二金") + "\r\n"), std::string::npos);
+  game->settings.privateCharFile = 0;
+  game->settings.privateCharClipboard = 1;
+  Style(2, 2);
+  clip.clear();
+  BuildTo2Text(*game, clip);
+  userLine = "\xF0\xA7" + Sj("６八金") + "    " + "\xF0\xA5" + Sj("４二金");
+  EXPECT_NE(clip.find(userLine + "\r\n"), std::string::npos);
+}
+
+TEST_F(To2Writer, LongTextPushesTheNextOneRight) {
+  Style(2, 3);
+  Fill(*game, {{48, 37, B | 12, LeftUp}, {41, 42, 5, 1}, {0, Suspend, B, 0}});
+  // ▲３七成銀左上 is 14 bytes: the next text starts at byte 14, not 12.
+  EXPECT_EQ(File()[1], "▲３七成銀左上△４二金");
+}
+
+TEST_F(To2Writer, NumberedStyles) {
+  Fill(*game, Shuttle(7));
+  Style(0, 6);
+  std::vector<std::string> file = File();
+  ASSERT_EQ(file.size(), 4u);
+  EXPECT_EQ(file[1],
+            "  1 ６八金(69)     2 ４二金(41)     3 ６九金(68)     4 ４一金(42)     5 ６八金(69)"
+            "     6 ４二金(41)  ");
+  EXPECT_EQ(file[2], "  7 ６九金(68)  ");
+  std::vector<std::string> clip = Clipboard();
+  EXPECT_EQ(clip[1],
+            "  1 ６八金(69)   2 ４二金(41)   3 ６九金(68)   4 ４一金(42)   5 ６八金(69)"
+            "   6 ４二金(41)");
+  EXPECT_EQ(clip[2], "  7 ６九金(68)");
+  Style(1, 6);
+  file = File();
+  EXPECT_EQ(file[1],
+            "  1 ６八金       2 ４二金       3 ６九金       4 ４一金       5 ６八金"
+            "       6 ４二金    ");
+  EXPECT_EQ(file[2], "  7 ６九金    ");
+  EXPECT_EQ(Clipboard(), file);
+}
+
+TEST_F(To2Writer, EveryColumnCount) {
+  Fill(*game, Shuttle(7));
+  struct Case {
+    int columns;
+    std::vector<int> perLine;
+  } cases[] = {{1, {1, 1, 1, 1, 1, 1, 1}},
+               {2, {2, 2, 2, 1}},
+               {3, {3, 3, 1}},
+               {6, {6, 1}},
+               {7, {7}},
+               {10, {7}}};
+  for (int style = 0; style < 4; ++style) {
+    for (const auto& c : cases) {
+      Style(style, c.columns);
+      std::vector<std::string> lines = File();
+      ASSERT_EQ(lines.size(), c.perLine.size() + 2) << style << " " << c.columns;
+      for (std::size_t l = 0; l < c.perLine.size(); ++l) {
+        const std::string& line = lines[l + 1];
+        int texts = 0;
+        for (std::size_t p = line.find("金"); p != std::string::npos; p = line.find("金", p + 1))
+          ++texts;
+        EXPECT_EQ(texts, c.perLine[l]) << style << " " << c.columns << " line " << l;
+      }
+    }
+  }
+}
+
+TEST_F(To2Writer, CommentBreaksTheLine) {
+  Style(2, 6);
+  Fill(*game, Shuttle(8));
+  game->record.AddComment(0, Sj("開始\n"));
+  game->record.AddComment(4, Sj("ここで\n考える\n"));
+  game->record.AddComment(6, Sj("六手目\n"));
+  std::vector<std::string> expected = {
+      "",
+      "*開始",
+      "▲６八金    △４二金    ▲６九金    △４一金",
+      "*ここで",
+      "*考える",
+      "▲６八金    △４二金",
+      "*六手目",
+      "▲６九金    △４一金",
+      "",
+  };
+  EXPECT_EQ(File(), expected);
+  EXPECT_EQ(Clipboard(), expected);
+  // A comment on the last move of a full line adds no empty line.
+  Style(1, 2);
+  std::vector<std::string> lines = File();
+  EXPECT_EQ(lines[3], "  3 ６九金       4 ４一金    ");
+  EXPECT_EQ(lines[4], "*ここで");
+}
+
+TEST_F(To2Writer, SuspendedGame) {
+  Style(2, 6);
+  std::vector<Entry> entries = Shuttle(3);
+  entries.push_back({0, Suspend, White, 0});
+  Fill(*game, entries);
+  EXPECT_EQ(File(), (std::vector<std::string>{"", "▲６八金    △４二金    ▲６九金", ""}));
+  EXPECT_EQ(Clipboard(),
+            (std::vector<std::string>{"", "▲６八金    △４二金    ▲６九金    △中断", ""}));
+  Style(0, 6);
+  EXPECT_EQ(Clipboard()[1], "  1 ６八金(69)   2 ４二金(41)   3 ６九金(68)   4 中断");
+}
+
+TEST_F(To2Writer, EndsOfEveryKind) {
+  struct Case {
+    int code;
+    const char* closing;
+  } cases[] = {{Resign, "まで4手で後手の勝ち"},
+               {Impasse, "まで4手で持将棋"},
+               {Mated, "まで4手で詰み"},
+               {Repetition, "まで4手で千日手"},
+               {TimeLoss, "まで4手で後手の勝ち"}};
+  for (const auto& c : cases) {
+    std::vector<Entry> entries = Shuttle(4);
+    entries.push_back({0, c.code, B, 0});
+    Fill(*game, entries);
+    for (int style = 0; style < 4; ++style) {
+      Style(style, 4);
+      std::vector<std::string> file = File();
+      ASSERT_EQ(file.size(), 4u) << style;
+      EXPECT_EQ(file[2], "");
+      EXPECT_EQ(file[3], c.closing);
+      // Four moves fill the line; the clipboard still ends a line at the end.
+      std::vector<std::string> clip = Clipboard();
+      ASSERT_EQ(clip.size(), 5u) << style;
+      EXPECT_EQ(clip[2], "");
+      EXPECT_EQ(clip[4], c.closing);
+    }
+  }
+}
+
+TEST_F(To2Writer, HeaderNamesAndRotation) {
+  Style(2, 6);
+  game->record.title = Sj("表題");
+  game->record.blackName = Sj("先の人");
+  std::string out;
+  WriteTo2Body(*game, out, true);
+  EXPECT_EQ(Lines(U(out)),
+            (std::vector<std::string>{"盤面回転", "表題：表題", "先手：先の人", "", ""}));
+  out.clear();
+  WriteTo2Body(*game, out, true, true);  // the mail text leaves rotation out
+  EXPECT_EQ(Lines(U(out)), (std::vector<std::string>{"表題：表題", "先手：先の人", "", ""}));
+  out.clear();
+  BuildTo2Text(*game, out);
+  EXPECT_EQ(U(out), "表題：表題\r\n先手：先の人\r\n\r\n\r\n");
+
+  game->record.handicap = 6;
+  game->record.whiteName = Sj("上の人");
+  EXPECT_EQ(File(), (std::vector<std::string>{"表題：表題", "手合割：四枚落ち", "下手：先の人",
+                                              "上手：上の人", "", ""}));
+}
+
+TEST_F(To2Writer, DiagramBetweenTheNames) {
+  Style(2, 6);
+  Position& pos = game->board.start.pos;
+  pos = EmptyPosition();
+  pos.cells[51] = King;
+  pos.cells[59] = B | King;
+  game->board.start.sideToMove = Black;
+  game->board.startIsCustom = 1;
+  game->record.blackName = "A";
+  game->record.whiteName = "B";
+  std::vector<std::string> lines = File();
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "後手：B");
+  EXPECT_EQ(lines[1], "後手の持駒：なし");
+  EXPECT_EQ(lines[4], "| ・ ・ ・ ・v玉 ・ ・ ・ ・|一");
+  EXPECT_EQ(lines[13], "+---------------------------+");
+  EXPECT_EQ(lines[14], "先手の持駒：なし");
+  EXPECT_EQ(lines[15], "先手：A");
+  EXPECT_EQ(lines[16], "");
+  game->record.whiteName.clear();
+  EXPECT_EQ(File()[0], "後手の持駒：なし");
+}
+
+TEST_F(To2Writer, WithoutRuleCheckingTheFileKeepsOrigins) {
+  Style(2, 6);
+  Fill(*game, Shuttle(2));
+  game->settings.ruleCheck = 0;
+  EXPECT_EQ(File()[1], "▲６八金(69)△４二金(41)");
+  EXPECT_EQ(Clipboard()[1], "▲６八金    △４二金");
+}
+
+class To2File : public To2Writer {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/tovu-to2-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder = name;
+  }
+  void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+  std::string folder;
+};
+
+TEST_F(To2File, WritesTheBodyWithCrLf) {
+  Fill(*game, Shuttle(9));
+  game->record.changeCount = 4;
+  std::string path = folder + "/a.to2";
+  ASSERT_EQ(WriteTo2File(*game, path, true), 0);
+  EXPECT_EQ(game->record.changeCount, 0);
+  std::string bytes, body;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  WriteTo2Body(*game, body, true);
+  EXPECT_EQ(bytes, ToCrLf(body));
+  EXPECT_EQ(bytes.substr(0, 10), Sj("盤面回転") + "\r\n");
+
+  game->record.changeCount = 4;
+  std::string notFolder = folder + "/plain";
+  ASSERT_EQ(WriteFileAtomically(notFolder, "x"), 0);
+  EXPECT_EQ(WriteTo2File(*game, notFolder + "/a.to2"), 1);
+  EXPECT_EQ(game->record.changeCount, 4);
+}
+
+}  // namespace
+}  // namespace tovu
