@@ -36,9 +36,10 @@ int Mirror(int cell, bool white) {
 }
 
 TEST(Designator, Words) {
-  const char* const words[] = {"",   "",     "行",   "直",   "引",   "上",   "寄",  "右",
-                               "左", "右引", "右寄", "右上", "左引", "左寄", "左上"};
-  for (int i = 0; i <= 14; ++i) EXPECT_EQ(DesignatorWord(i), Utf8ToCp932(words[i])) << i;
+  const std::string words[] = {"",         "",         Sj("行"),   Sj("直"),   Sj("引"),
+                               Sj("上"),   Sj("寄"),   Sj("右"),   Sj("左"),   Sj("右引"),
+                               Sj("右寄"), Sj("右上"), Sj("左引"), Sj("左寄"), Sj("左上")};
+  for (int i = 0; i <= 14; ++i) EXPECT_EQ(DesignatorWord(i), words[i]) << i;
   EXPECT_STREQ(DesignatorWord(15), "");
 }
 

@@ -158,7 +158,8 @@ TEST(Sfen, MalformedStringsChangeNothing) {
   for (const auto& c : cases) {
     Game game;
     ASSERT_TRUE(FromSfen(game, PerftSfens[1], nullptr));
-    game.board.plyCount = 0;
+    game.record.recordLength = 2;
+    game.board.plyCount = 2;
     const Board before = game.board;
     const int handicap = game.record.handicap;
     std::string error;
@@ -166,6 +167,7 @@ TEST(Sfen, MalformedStringsChangeNothing) {
     EXPECT_NE(error.find(c.fault), std::string::npos) << c.sfen << " -> " << error;
     EXPECT_TRUE(SameBoard(before, game.board)) << c.sfen;
     EXPECT_EQ(game.record.handicap, handicap);
+    EXPECT_EQ(game.record.recordLength, 2);
     EXPECT_FALSE(FromSfen(game, c.sfen, nullptr));  // no message wanted
   }
 }
