@@ -1,0 +1,285 @@
+#include "formats/csa_reader.h"
+
+#include <cstdio>
+
+#include "formats/csa_setup.h"
+#include "formats/file_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+struct CsaCode {
+  char text[3];
+  int kind;
+};
+constexpr CsaCode kCodes[] = {
+    {"FU", Pawn},         {"KY", Lance},         {"KE", Knight},         {"GI", Silver},
+    {"KI", Gold},         {"KA", Bishop},        {"HI", Rook},           {"OU", King},
+    {"TO", PromotedPawn}, {"NY", PromotedLance}, {"NK", PromotedKnight}, {"NG", PromotedSilver},
+    {"UM", Horse},        {"RY", Dragon},
+};
+
+// End keywords and the end entries they give. TORYO, CHUDAN and SENNICHITE
+// (over its first nine letters) are the standard ones; the others name ends
+// the record has words for. Keywords without one (KACHI, HIKIWAKE, ...) end
+// the reading without an entry.
+struct EndKeyword {
+  const char* word;
+  int code;
+};
+constexpr EndKeyword kEndKeywords[] = {
+    {"TORYO", Resign},    {"CHUDAN", Suspend}, {"SENNICHIT", Repetition},
+    {"JISHOGI", Impasse}, {"TSUMI", Mated},    {"TIME_UP", TimeLoss},
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+class CsaReader {
+ public:
+  CsaReader(Game& game, std::string& errorText) : game_(game), errorText_(errorText) {}
+
+  int Read(std::string_view text);
+
+ private:
+  void Reset();
+  // One line; false ends the reading.
+  bool HandleLine(std::string_view line);
+  void ReadName(std::string_view line);
+  void ReadHeader(std::string_view line);
+  bool ReadEnd(std::string_view line);
+  void ReadTime(std::string_view line);
+  bool ReadMove(std::string_view line);
+  void CommitStart();
+  bool Fail(std::string_view line);
+  bool FailPosition(std::string_view line);
+
+  Game& game_;
+  std::string& errorText_;
+  CsaSetup setup_;
+  Side startSide_ = Black;
+  bool sideGiven_ = false;
+  bool started_ = false;  // the start position is fixed (a move or end was read)
+  int result_ = 0;
+};
+
+void CsaReader::Reset() {
+  Board& board = game_.board;
+  board.InitPositions();
+  board.sideToMove = Black;
+  GameRecord& record = game_.record;
+  record.ClearRecord();
+  record.ClearHeader();
+  record.handicap = Even;
+  record.blackName.clear();
+  record.whiteName.clear();
+  errorText_.clear();
+}
+
+int CsaReader::Read(std::string_view text) {
+  Reset();
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!HandleLine(line)) break;
+  }
+  CommitStart();
+  Board& board = game_.board;
+  board.workSlot = 0;
+  board.LoadStartPosition(0);
+  board.plyCount = 0;
+  game_.record.changeCount = 0;
+  return result_;
+}
+
+bool CsaReader::HandleLine(std::string_view line) {
+  if (line.empty()) return true;
+  switch (line[0]) {
+    case '\'':
+      return true;
+    case 'N':
+      ReadName(line);
+      return true;
+    case '$':
+      ReadHeader(line);
+      return true;
+    case 'P':
+      // Position lines after the first move cannot change the start.
+      if (!started_ && !setup_.ReadLine(line)) return FailPosition(line);
+      return true;
+    case '%':
+      return ReadEnd(line);
+    default:
+      break;
+  }
+  std::string_view bare = line.substr(0, line.find_last_not_of(" \t") + 1);
+  if (bare.size() == 1 && (bare[0] == '+' || bare[0] == '-')) {
+    if (!started_) {
+      startSide_ = line[0] == '+' ? Black : White;
+      sideGiven_ = true;
+    }
+    return true;
+  }
+  if (line[0] != 'T' && line[0] != '+' && line[0] != '-') return true;  // V2.2 and the like
+
+  // A comma starts another statement on the same line.
+  std::size_t comma = line.find(',');
+  std::string_view first = line.substr(0, comma);
+  if (first[0] == 'T') {
+    ReadTime(first);
+  } else if (!ReadMove(first)) {
+    return false;
+  }
+  if (comma == std::string_view::npos) return true;
+  std::string_view rest = line.substr(comma + 1);
+  if (!rest.empty() && rest[0] == '\'') return true;
+  return HandleLine(rest);
+}
+
+void CsaReader::ReadName(std::string_view line) {
+  if (line.size() < 2 || (line[1] != '+' && line[1] != '-')) return;
+  std::string name = CutToBytes(line.substr(2), NameBytes / 2 - 1);  // 39 bytes
+  (line[1] == '+' ? game_.record.blackName : game_.record.whiteName) = name;
+}
+
+void CsaReader::ReadHeader(std::string_view line) {
+  struct Key {
+    std::string_view key;
+    std::string GameRecord::*field;
+  };
+  static const Key keys[] = {
+      {"$EVENT:", &GameRecord::event},
+      {"$START_TIME:", &GameRecord::startTime},
+      {"$END_TIME:", &GameRecord::endTime},
+      {"$OPENING:", &GameRecord::opening},
+  };
+  for (const Key& k : keys)
+    if (line.substr(0, k.key.size()) == k.key) {
+      game_.record.*k.field = CutToBytes(line.substr(k.key.size()), HeaderBytes - 1);
+      return;
+    }
+}
+
+bool CsaReader::ReadEnd(std::string_view line) {
+  std::string_view word = line.substr(1);
+  for (const EndKeyword& k : kEndKeywords) {
+    std::string_view w = k.word;
+    if (word.substr(0, w.size()) == w) {
+      CommitStart();
+      if (game_.record.recordLength < MaxEntries) game_.StoreEntry(0, k.code, 0);
+      break;
+    }
+  }
+  return false;
+}
+
+void CsaReader::ReadTime(std::string_view line) {
+  // The consumed seconds of the move read last; fractions are dropped.
+  std::size_t i = 1;
+  bool negative = i < line.size() && line[i] == '-';
+  if (negative || (i < line.size() && line[i] == '+')) ++i;
+  if (i >= line.size() || !IsDigit(line[i])) return;
+  long long seconds = 0;
+  for (; i < line.size() && IsDigit(line[i]); ++i)
+    seconds = seconds < 1'000'000 ? seconds * 10 + (line[i] - '0') : seconds;
+  int n = game_.record.recordLength;
+  if (n < 1 || IsEndMarker(game_.record.entries[n].to)) return;
+  if (negative) seconds = 0;
+  game_.record.entries[n].seconds = static_cast<std::uint16_t>(seconds > 0xFFFF ? 0xFFFF : seconds);
+}
+
+bool CsaReader::ReadMove(std::string_view line) {
+  if (line.size() < 7 || !IsDigit(line[1]) || !IsDigit(line[2]) || !IsDigit(line[3]) ||
+      !IsDigit(line[4]))
+    return Fail(line);
+  int from = (line[1] - '0') * 10 + (line[2] - '0');
+  int to = (line[3] - '0') * 10 + (line[4] - '0');
+  int kind = CsaPieceKind(line.substr(5, 2));
+  if (kind == 0 || !IsSquare(to) || (from != 0 && !IsSquare(from))) return Fail(line);
+  Side mover = line[0] == '+' ? Black : White;
+
+  if (!started_) {
+    // Without a side line the first move says who begins.
+    if (!sideGiven_) startSide_ = mover;
+    CommitStart();
+  }
+  Board& board = game_.board;
+  if (game_.record.recordLength >= MaxEntries) return false;  // the record is full
+  if (mover != board.sideToMove) return Fail(line);
+
+  int n = board.plyCount + 1;
+  if (from == 0) {
+    if (kind > Rook) return Fail(line);  // pieces are dropped unpromoted
+  } else {
+    // The code names the piece after the move: its promoted kind means the
+    // move promotes.
+    PieceCode p = board.slot[0].cells[from];
+    if (p == 0 || SideOf(p) != mover) return Fail(line);
+    if (KindOf(p) == kind) {
+    } else if (!IsPromoted(p) && KindOf(p) != Gold && KindOf(p) != King &&
+               (KindOf(p) | PromotedBit) == kind) {
+      to |= PromoteFlag;
+    } else {
+      return Fail(line);
+    }
+    kind = KindOf(p);
+  }
+  std::string text(line);
+  if (game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str()) < 0) return Fail(line);
+  return true;
+}
+
+void CsaReader::CommitStart() {
+  if (started_) return;
+  started_ = true;
+  Board& board = game_.board;
+  if (setup_.Given()) {
+    board.slot[0] = setup_.Layout();
+  } else if (startSide_ == Black) {
+    return;  // the even setup of the reset, Black first
+  }
+  board.sideToMove = startSide_;
+  game_.CommitStartPosition(startSide_);
+}
+
+bool CsaReader::Fail(std::string_view line) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", game_.board.plyCount + 1);
+  errorText_ = std::string(number) + Sj("手目") + ":\"" + CutToBytes(line, 250) + "\"";
+  result_ = 1;
+  return false;
+}
+
+bool CsaReader::FailPosition(std::string_view line) {
+  errorText_ = "\"" + CutToBytes(line, 250) + "\"";
+  result_ = 1;
+  return false;
+}
+
+}  // namespace
+
+int CsaPieceKind(std::string_view code) {
+  if (code.size() != 2) return 0;
+  for (const CsaCode& c : kCodes)
+    if (code[0] == c.text[0] && code[1] == c.text[1]) return c.kind;
+  return 0;
+}
+
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText) {
+  CsaReader reader(game, errorText);
+  return reader.Read(cp932Text);
+}
+
+int ReadCsaFile(Game& game, const std::string& path, std::string& errorText) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return -1;
+  return ReadCsaText(game, FileTextToCp932(bytes), errorText);
+}
+
+}  // namespace tovu

@@ -1,0 +1,26 @@
+// Reading game records in the CSA format (the Computer Shogi Association's
+// text records): names, the header lines of event, dates and opening, the
+// start position, the moves with their times, and the end keywords.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/game.h"
+
+namespace tovu {
+
+// Replaces the record of `game` with the CSA text (CP932 bytes). Returns 0,
+// or 1 when a line could not be read or played: `errorText` then says which
+// ("%d手目:\"%s\"" for a move) and everything before it stays. Afterwards
+// the board shows the start position and the record counts as not modified.
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText);
+
+// The same for a file (UTF-8 files are converted first); -1 when it cannot be
+// opened, and then nothing has changed.
+int ReadCsaFile(Game& game, const std::string& path, std::string& errorText);
+
+// Kind 1..15 of a two-letter CSA piece code ("FU" .. "RY"), 0 for none.
+int CsaPieceKind(std::string_view code);
+
+}  // namespace tovu

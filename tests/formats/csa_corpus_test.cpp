@@ -1,0 +1,87 @@
+// Every CSA record of the shared corpus read with the CSA reader: it must
+// open, and its moves and final position must agree with what independent
+// readers give (truth.tsv), except where a reason is written below.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/csa_reader.h"
+#include "formats/final_position.h"
+
+namespace tovu {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Truth {
+  std::string moves, finalSfen;
+};
+
+std::map<std::string, Truth> ReadTruth() {
+  std::map<std::string, Truth> truth;
+  std::ifstream in(TOVU_CORPUS_DIR "/truth.tsv");
+  std::string line;
+  std::getline(in, line);  // column names
+  while (std::getline(in, line)) {
+    std::vector<std::string> cols;
+    std::stringstream ss(line);
+    std::string col;
+    while (std::getline(ss, col, '\t')) cols.push_back(col);
+    if (cols.size() >= 3) truth[cols[0]] = {cols[1], cols[2]};
+  }
+  return truth;
+}
+
+// Files where our reader rightly gives something else than truth.tsv.
+struct Difference {
+  const char* file;
+  int moves;    // what we read
+  int endCode;  // the end entry we store
+  const char* reason;
+};
+const Difference kDifferences[] = {
+    // Neither independent reader took the file: its empty cells end in "."
+    // after the ninth file ("P2 * -HI ... *."). We read the rows as empty
+    // squares and the whole game, up to its %JISHOGI (持将棋).
+    {"csa/csa007_002.csa", 258, Impasse, "rows with a stray '.' after the last cell"},
+};
+
+TEST(CsaCorpus, EveryRecordOpensAndReachesItsPosition) {
+  const fs::path dir = fs::path(TOVU_CORPUS_DIR) / "csa";
+  ASSERT_TRUE(fs::is_directory(dir));
+  std::map<std::string, Truth> truth = ReadTruth();
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".csa") continue;
+    ++files;
+    const std::string key = "csa/" + entry.path().filename().string();
+    Game game;
+    std::string error;
+    int result = ReadCsaFile(game, entry.path().string(), error);
+    EXPECT_EQ(result, 0) << key << ": " << error;
+
+    const Difference* diff = nullptr;
+    for (const Difference& d : kDifferences)
+      if (key == d.file) diff = &d;
+    if (diff != nullptr) {
+      EXPECT_EQ(testing::MovesPlayed(game.record), diff->moves)
+          << key << " (" << diff->reason << ")";
+      const GameRecord& r = game.record;
+      EXPECT_EQ(r.entries[r.recordLength].to, diff->endCode) << key;
+      continue;
+    }
+    auto it = truth.find(key);
+    ASSERT_NE(it, truth.end()) << key << " has no row in truth.tsv";
+    EXPECT_EQ(std::to_string(testing::MovesPlayed(game.record)), it->second.moves) << key;
+    EXPECT_EQ(testing::FinalSfen(game), it->second.finalSfen) << key;
+  }
+  EXPECT_GE(files, 30);
+}
+
+}  // namespace
+}  // namespace tovu
