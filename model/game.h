@@ -54,6 +54,9 @@ class Game {
   int RepetitionCount(int slot, Side side);
 
  private:
+  void PlayOnBoard(int mode, int from, int to, int feedback);
+  bool StepAllowed(int n, int& from, int& to);
+
   UiPort* ui_;
   const Clock* clock_;
 };

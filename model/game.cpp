@@ -1,0 +1,58 @@
+// The game object and the record operations that read the board: storing an
+// entry with its designator, the hand index a stored drop replays from.
+#include "model/game.h"
+
+#include "model/designator.h"
+
+namespace tovu {
+
+Game::Game(UiPort& ui, const Clock& clock) : ui_(&ui), clock_(&clock) {}
+
+void Game::CommitStartPosition(Side side) {
+  record.handicap = board.CommitStartPosition(side);
+}
+
+Side Game::SideOfEntry(int n) const {
+  return (n % 2 == 1) ? board.start.sideToMove : OtherSide(board.start.sideToMove);
+}
+
+void Game::StoreEntry(int from, int to, int seconds) {
+  int n = board.plyCount + 1;
+  if (n > MaxEntries) return;
+  if (board.plyCount == 0 && to == Suspend) return;
+  bool marker = IsEndMarker(static_cast<std::uint8_t>(to));
+  if (marker && n > 1 && IsEndMarker(record.entries[n - 1].to)) return;
+
+  MoveEntry& e = record.entries[n];
+  e.from = static_cast<std::uint8_t>(from);
+  e.to = static_cast<std::uint8_t>(to);
+  if (marker) {
+    e.piece = SideOfEntry(n);
+    e.captured = 0;
+    e.designator = 0;  // an end marker has no move text to single out
+  } else {
+    const Position& pos = board.Work();
+    e.piece = pos.cells[from];
+    e.captured = pos.cells[to & 0x7F];
+    e.designator = ComputeDesignator(pos, from, to);
+  }
+  record.recordLength = n;
+  // Whole seconds beyond 16 bits are kept at the largest value rather than
+  // wrapped round to a small one; a clock set back gives 0.
+  e.seconds = static_cast<std::uint16_t>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds);
+  ++record.changeCount;
+}
+
+int Game::HandIndexFor(int n) const {
+  if (n < 1 || n > MaxEntries) return 0;
+  const MoveEntry& e = record.entries[n];
+  if (IsSquare(e.from) || IsEndMarker(e.to)) return e.from;
+  if (e.piece == 0) return 0;  // would match a hole
+  // Holes are reused, so the stored index may point elsewhere by now.
+  const Position& pos = board.slot[0];
+  for (int i = HandBase; i < pos.handEnd; ++i)
+    if (pos.cells[i] == e.piece) return i;
+  return 0;
+}
+
+}  // namespace tovu

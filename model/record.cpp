@@ -1,0 +1,142 @@
+// The game record's own bookkeeping: clearing, truncating, the comment store
+// and the time sums. Storing entries reads the board and lives in game.cpp.
+#include "model/record.h"
+
+#include <new>
+
+#include "model/text.h"
+
+namespace tovu {
+
+GameRecord::GameRecord() : recordName(Sj("(新規棋譜)")) {}
+
+void GameRecord::ReleaseSlot(int slot) {
+  if (slot < 1 || slot > MaxComments) return;
+  std::string().swap(comments_[slot]);  // give the memory back, not just the length
+  slotUsed_[slot] = false;
+}
+
+void GameRecord::ClearRecord() {
+  recordLength = 0;
+  for (MoveEntry& e : entries) {
+    ReleaseSlot(e.comment);
+    e.comment = 0;
+    e.from = 0;
+    e.to = 0;
+  }
+  // A slot no entry points at is released too, so the store starts empty.
+  for (int s = 1; s <= MaxComments; ++s) ReleaseSlot(s);
+  changeCount = 0;
+}
+
+void GameRecord::ClearHeader() {
+  event.clear();
+  title.clear();
+  opening.clear();
+  startTime.clear();
+  endTime.clear();
+  for (std::string& v : userValue) v.clear();
+}
+
+void GameRecord::TruncateRecord(int n) {
+  if (n < 0) n = 0;
+  if (n > MaxEntries) n = MaxEntries;
+  for (int i = n + 1; i <= MaxEntries; ++i) {
+    ReleaseSlot(entries[i].comment);
+    entries[i].comment = 0;
+  }
+  recordLength = n;
+  changeCount = 0;
+}
+
+void GameRecord::ReleaseCommentsFrom(int n) {
+  if (n < 0) n = 0;
+  for (int i = n; i <= MaxEntries; ++i) {
+    std::uint8_t s = entries[i].comment;
+    if (s == 0) continue;
+    if (s <= MaxComments && slotUsed_[s]) {
+      ReleaseSlot(s);
+      ++changeCount;
+    }
+    entries[i].comment = 0;
+  }
+}
+
+const std::string* GameRecord::CommentOf(int n) const {
+  if (n < 0 || n > MaxEntries) return nullptr;
+  int s = entries[n].comment;
+  if (s < 1 || s > MaxComments || !slotUsed_[s]) return nullptr;
+  return &comments_[s];
+}
+
+int GameRecord::AddComment(int n, const std::string& text) {
+  if (n < 0 || n > MaxEntries) return -1;
+  bool newline = text.empty() || text.back() != '\n';
+  std::size_t added = text.size() + (newline ? 1 : 0);
+  std::uint8_t s = entries[n].comment;
+  bool has = s >= 1 && s <= MaxComments && slotUsed_[s];
+  if (!has) {
+    int free = 0;
+    for (int c = 1; c <= MaxComments && free == 0; ++c)
+      if (!slotUsed_[c]) free = c;
+    if (free == 0) return -2;
+    try {
+      std::string copy;
+      copy.reserve(added);
+      copy = text;
+      if (newline) copy.push_back('\n');
+      comments_[free] = std::move(copy);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    slotUsed_[free] = true;
+    entries[n].comment = static_cast<std::uint8_t>(free);
+  } else {
+    std::string& old = comments_[s];
+    if (old.size() + added > MaxCommentBytes) return -3;
+    try {
+      // Build the whole text first: when memory runs out the old one stays.
+      std::string joined;
+      joined.reserve(old.size() + added);
+      joined = old;
+      joined += text;
+      if (newline) joined.push_back('\n');
+      old = std::move(joined);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+  }
+  ++changeCount;
+  return 0;
+}
+
+void GameRecord::DeleteComment(int n) {
+  if (n < 0 || n > MaxEntries) return;
+  std::uint8_t s = entries[n].comment;
+  if (s == 0) return;
+  ReleaseSlot(s);
+  entries[n].comment = 0;
+  ++changeCount;
+}
+
+bool GameRecord::AnyComment() const {
+  for (const MoveEntry& e : entries)
+    if (e.comment >= 1 && e.comment <= MaxComments && slotUsed_[e.comment]) return true;
+  return false;
+}
+
+int GameRecord::TimeUsedUpTo(int n) const {
+  while (n > MaxEntries) n -= 2;  // the same player's last entry that can exist
+  int total = 0;
+  for (int i = n; i >= 1; i -= 2) total += entries[i].seconds;
+  return total;
+}
+
+int GameRecord::CommentsInUse() const {
+  int used = 0;
+  for (int s = 1; s <= MaxComments; ++s)
+    if (slotUsed_[s]) ++used;
+  return used;
+}
+
+}  // namespace tovu
