@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "formats/board_text.h"
+#include "formats/english.h"
+#include "formats/mail.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
@@ -83,6 +87,71 @@ TEST(Zendok, FirstMoveExampleAndHandicap) {
   std::string out;
   BuildZendokText(game, out);
   EXPECT_EQ(out, "zendok/Win\r\nT:3\r\n+:\r\n-:\r\n0001,0,01,77,76,0,0001,000001\r\n");
+}
+
+// Every line of a copied text ends in CR LF: no bare LF and no bare CR.
+bool AllCrLf(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+  }
+  return !text.empty() && text.ends_with("\r\n");
+}
+
+TEST(CopyText, EveryCommandsTextStatusAndCaption) {
+  RecordingUi ui;
+  testing::FixedClock clock;
+  Game game(ui, clock);
+  game.record.blackName = "B";
+  Play(game, {{77, 76}, {33, 34}, {88, 22 | P}});
+  ASSERT_EQ(game.record.AddComment(1, "a\nb\n"), 0);
+  game.settings.mailTemplate1 += "%c";
+  game.settings.mailTemplate2 += "%c";
+  DateAndTime dateTime = TakeDateAndTime(clock);
+  const int changes = game.record.changeCount;
+  using Builder = std::function<void(std::string&)>;
+  struct Case {
+    int command;
+    Builder direct;
+    const char* status;
+    std::string caption;
+  };
+  const std::string program = "Tovu for Windows95";
+  const std::vector<Case> cases = {
+      {CopyTov, [&](std::string& o) { BuildTovText(game, o); },
+       "クリップボードへ棋譜(TOV形式)を出力しました。", program},
+      {CopyTo2, [&](std::string& o) { BuildTo2Text(game, o); },
+       "クリップボードへ棋譜(TO2形式)を出力しました。", program},
+      {CopyZendok, [&](std::string& o) { BuildZendokText(game, o); },
+       "クリップボードへ棋譜(zendok/Win用)を出力しました。", program},
+      {CopyEnglishRecord, [&](std::string& o) { BuildEnglishRecordText(game, o); },
+       "クリップボードへ英語表記棋譜を出力しました。", program},
+      {CopyBoard, [&](std::string& o) { BuildBoardText(game, dateTime, o); },
+       "クリップボードへ盤面を出力しました。", U("エラー")},
+      {CopyEnglishBoard, [&](std::string& o) { BuildEnglishBoardText(game, dateTime, o); },
+       "クリップボードへ英語表記盤面を出力しました。", U("エラー")},
+      {CopyMail1, [&](std::string& o) { BuildMailText(game, 1, dateTime, o); },
+       "クリップボードへメール(1)を出力しました。", U("エラー")},
+      {CopyMail2, [&](std::string& o) { BuildMailText(game, 2, dateTime, o); },
+       "クリップボードへメール(2)を出力しました。", U("エラー")},
+  };
+  for (const Case& c : cases) {
+    std::string copied = "kept";
+    BuildCopyText(game, c.command, dateTime, copied);
+    std::string direct = "kept";
+    c.direct(direct);
+    EXPECT_EQ(copied, direct) << c.command;
+    EXPECT_TRUE(AllCrLf(copied.substr(4))) << c.command;
+    EXPECT_EQ(CopyStatusText(c.command), U(c.status)) << c.command;
+    EXPECT_EQ(ClipboardErrorCaption(c.command), c.caption) << c.command;
+  }
+  // Copying never changes the record.
+  EXPECT_EQ(game.record.recordLength, 3);
+  EXPECT_EQ(game.record.changeCount, changes);
+  EXPECT_EQ(game.board.plyCount, 3);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(ClipboardUnavailableText(), U("クリップボードが使用できません。"));
+  EXPECT_EQ(OutOfMemoryText(), U("メモリ不足です。"));
 }
 
 TEST(PasteAvailable, TextAndModes) {

@@ -1,0 +1,280 @@
+// The mail templates and the mail files.
+#include "formats/mail.h"
+
+#include <cctype>
+
+#include "formats/board_text.h"
+#include "formats/export_lines.h"
+#include "formats/export_template.h"
+#include "formats/file_writer.h"
+#include "formats/move_text.h"
+#include "formats/to2_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+const std::string& NewRecordName() {
+  return Sj("(新規棋譜)");
+}
+
+// The marks of mail texts are always the plain ones, whatever 外字使用 says.
+std::string MailMark(const Game& game, int n) {
+  if (SideOf(game.record.entries[static_cast<std::size_t>(n)].piece) == Black) return Sj("▲");
+  return game.settings.moveStyle % 2 == 0 ? Sj("△") : Sj("▽");
+}
+
+// The text of entry n without mark: the 森 form for 指し手表記 0 and 1, the
+// 伝 form in `sameMode` for 2 and 3. `previous` suppresses 同 in the 森 form.
+std::string MailMove(const Game& game, int n, int sameMode, bool previous) {
+  if (n < 1 || n > game.record.recordLength) return "";
+  if (game.settings.moveStyle <= 1) return TovMoveText(game.record, n, 0, 0, previous);
+  return To2MoveText(game.record, n, sameMode, 0, 0);
+}
+
+std::string MarkedMove(const Game& game, int n, int sameMode, bool previous, bool marked) {
+  std::string text = MailMove(game, n, sameMode, previous);
+  if (marked && !text.empty()) return MailMark(game, n) + text;
+  return text;
+}
+
+const std::string& NameOf(const Game& game, Side side) {
+  return side == Black ? game.record.blackName : game.record.whiteName;
+}
+
+// Applies the template of `format`; the clipboard variant takes fewer codes.
+void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool clipboard,
+                       std::string& out) {
+  const std::string& tpl = format == 2 ? game.settings.mailTemplate2 : game.settings.mailTemplate1;
+  const GameRecord& r = game.record;
+  const int m = game.board.plyCount;
+  const Side toMove = game.board.sideToMove;
+  for (std::size_t i = 0; i < tpl.size(); ++i) {
+    const char ch = tpl[i];
+    if (ch != '%') {
+      out += ch;
+      continue;
+    }
+    if (++i >= tpl.size()) break;
+    const char code = tpl[i];
+    bool accepted = true;
+    switch (code) {
+      case 'n':
+      case 'N':
+        out += std::to_string(m);
+        break;
+      case 'a':
+        out += MarkedMove(game, m, Caption, false, false);
+        break;
+      case 'l':
+        out += MarkedMove(game, m, StandAlone, false, false);
+        break;
+      case 'A':
+        out += MarkedMove(game, m, Caption, false, true);
+        break;
+      case 'L':
+        out += MarkedMove(game, m, StandAlone, false, true);
+        break;
+      case 'p':
+        out += MarkedMove(game, m - 1, StandAlone, true, false);
+        break;
+      case 'P':
+        out += MarkedMove(game, m - 1, StandAlone, true, true);
+        break;
+      case 'b':
+      case 'B':
+        out += r.blackName;
+        break;
+      case 'w':
+      case 'W':
+        out += r.whiteName;
+        break;
+      case 'o':
+      case 'O':
+        out += NameOf(game, toMove);
+        break;
+      case 'h':
+      case 'H':
+        out += NameOf(game, OtherSide(toMove));
+        break;
+      case 'c':
+      case 'C':
+        out += kCrLf;
+        break;
+      case 'd':
+      case 'D':
+        WriteBoardTemplate(game, dateTime, clipboard ? BoardClipboardVariant : BoardFileVariant,
+                           out);
+        break;
+      case 'k':
+      case 'K':
+        if (clipboard) {
+          BuildTo2Text(game, out);
+        } else {
+          std::string body;
+          WriteTo2Body(game, body, false, true);
+          out += ToCrLf(body);
+        }
+        break;
+      case 'f':
+      case 'F':
+        out += r.recordName;
+        break;
+      case 'i':
+      case 'I':
+        out += r.event;
+        break;
+      case 'm':
+      case 'M':
+      case 'u':
+      case 'U':
+        out += r.title;
+        break;
+      case 's':
+      case 'S':
+        out += r.opening;
+        break;
+      case 'g':
+      case 'G':
+        if (clipboard)
+          accepted = false;
+        else
+          out += r.startTime;
+        break;
+      case 'e':
+      case 'E':
+        if (clipboard)
+          accepted = false;
+        else
+          out += r.endTime;
+        break;
+      case 't':
+      case 'T':
+        out += dateTime.time;
+        break;
+      case 'y':
+      case 'Y':
+        out += dateTime.date;
+        break;
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+        out += r.userValue[static_cast<std::size_t>(code - '1')];
+        break;
+      case '*':
+        if (clipboard) {
+          accepted = false;
+        } else if (const std::string* c = r.CommentOf(m)) {
+          AppendStarredComment(*c, out);
+        }
+        break;
+      case '"':
+        i = InsertTemplateFile(tpl, i + 1, clipboard, &game.ui(), out);
+        break;
+      case '%':
+        out += '%';
+        break;
+      case '{':
+        if (clipboard)
+          accepted = false;
+        else
+          out += '{';
+        break;
+      default:
+        accepted = false;
+        break;
+    }
+    if (!accepted) {
+      ReportUnknownCode(game.ui(), tpl, i, Sj("メール書式エラー"));
+      // A two-byte character after "%" is passed over whole.
+      if (IsLeadByte(static_cast<unsigned char>(code)) && i + 1 < tpl.size()) ++i;
+    }
+  }
+}
+
+std::string FileSystemPath(const std::string& cp932Path) {
+  return Cp932ToUtf8(cp932Path);
+}
+
+void ReportMailWrite(Game& game, int result, const std::string& path, bool append) {
+  if (result != WriteOk) {
+    ErrorBox(game.ui(), Sj("メール保存エラー(") + path + ")", "");
+  } else if (append) {
+    game.ui().ShowStatusText(Sj("メールファイルを(") + path + Sj(")に追加しました。"));
+  } else {
+    game.ui().ShowStatusText(Sj("メールファイル(") + path + Sj(")を出力しました。"));
+  }
+}
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && b[i] == '\0';
+}
+
+}  // namespace
+
+void BuildMailText(Game& game, int format, DateAndTime& dateTime, std::string& out) {
+  TakeDateAndTime(dateTime, game.clock());
+  ApplyMailTemplate(game, format, dateTime, true, out);
+}
+
+std::string MailFileText(Game& game, int format, DateAndTime& dateTime) {
+  TakeDateAndTime(dateTime, game.clock());
+  std::string text;
+  ApplyMailTemplate(game, format, dateTime, false, text);
+  return text;
+}
+
+int WriteMailFile(Game& game, const std::string& path, bool append, int format,
+                  DateAndTime& dateTime) {
+  const std::string text = MailFileText(game, format, dateTime);
+  return append ? AppendToFile(path, text) : WriteFileAtomically(path, text);
+}
+
+std::string MailFileName(const Game& game, int format, const DateAndTime& dateTime) {
+  const Settings& s = game.settings;
+  if (s.mailSave == 2) return s.mailFolder + s.mailAppendName;
+  const std::string& name = game.record.recordName;
+  const std::string& base = name.empty() || name == NewRecordName() ? dateTime.defaultName : name;
+  return s.mailFolder + base + (format == 2 ? ".ma2" : ".mal");
+}
+
+int SaveMail(Game& game, int format, DateAndTime& dateTime) {
+  TakeDateAndTime(dateTime, game.clock());
+  const std::string path = MailFileName(game, format, dateTime);
+  const bool append = game.settings.mailSave != 0;
+  const int result = WriteMailFile(game, FileSystemPath(path), append, format, dateTime);
+  ReportMailWrite(game, result, path, append);
+  return result;
+}
+
+std::string MailDialogPath(const std::string& path, int filter) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const bool second = filter == 2;
+  if (!hasExtension) return path + (second ? ".MA2" : ".MAL");
+  if (EqualsNoCase(path.substr(dot + 1), second ? "ma2" : "mal")) return path;
+  return path + (second ? ".ma2" : ".mal");
+}
+
+int SaveMailToChosenPath(Game& game, const std::string& chosen, int filter, DateAndTime& dateTime) {
+  const std::string path = MailDialogPath(chosen, filter);
+  const bool append = game.settings.mailSave != 0;
+  const int result =
+      WriteMailFile(game, FileSystemPath(path), append, filter == 2 ? 2 : 1, dateTime);
+  if (result == WriteOk) {
+    const std::size_t slash = path.rfind('/');
+    game.settings.mailFolder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  }
+  ReportMailWrite(game, result, path, append);
+  return result;
+}
+
+}  // namespace tovu
