@@ -17,71 +17,94 @@ bool IsDrop(const MoveEntry& e) {
   return e.from >= 100;
 }
 
-void Pad(std::string& text, int width) {
-  if (width > 0 && text.size() < static_cast<std::size_t>(width))
-    text.append(static_cast<std::size_t>(width) - text.size(), ' ');
+void AppendSquare(int d, std::string& out) {
+  out += FileDigit(d / 10 % 10);
+  out += RankNumeral(d % 10);
+}
+
+// ASCII spaces from `start` up to `width` bytes.
+void Pad(std::string& out, std::size_t start, int width) {
+  std::size_t length = out.size() - start;
+  if (width > 0 && length < static_cast<std::size_t>(width))
+    out.append(static_cast<std::size_t>(width) - length, ' ');
 }
 
 }  // namespace
 
-std::string TovMoveText(const GameRecord& record, int n, int markSet, int width, bool noSame) {
+void AppendTovMoveText(const GameRecord& record, int n, int markSet, int width, bool noSame,
+                       std::string& out) {
+  const std::size_t start = out.size();
   const MoveEntry& e = record.entries[n];
-  std::string text = SideMark(markSet, SideOf(e.piece));
+  out += SideMark(markSet, SideOf(e.piece));
   if (IsEndMarker(e.to)) {
-    text += EndWord(e.to);
-    Pad(text, width);
-    return text;
+    out += EndWord(e.to);
+    Pad(out, start, width);
+    return;
   }
   int d = e.to & 0x7F;
   int previous = PreviousDestination(record, n);
   if (!noSame && previous != 0 && previous == d)
-    text += SameSpaceWord();
+    out += SameSpaceWord();
   else
-    text += SquareText(d);
-  text += MovePieceName(KindOf(e.piece));
+    AppendSquare(d, out);
+  out += MovePieceName(KindOf(e.piece));
   if (IsDrop(e)) {
-    text += DropWordText();
+    out += DropWordText();
   } else {
-    if (e.to & PromoteFlag) text += PromoteWord();
-    text += '(' + std::to_string(e.from) + ')';
+    if (e.to & PromoteFlag) out += PromoteWord();
+    char origin[4] = {'(', static_cast<char>('0' + e.from / 10 % 10),
+                      static_cast<char>('0' + e.from % 10), ')'};
+    out.append(origin, 4);
   }
-  Pad(text, width);
+  Pad(out, start, width);
+}
+
+void AppendTo2MoveText(const GameRecord& record, int n, int sameMode, int markSet, int width,
+                       std::string& out) {
+  const std::size_t start = out.size();
+  const MoveEntry& e = record.entries[n];
+  out += SideMark(markSet, SideOf(e.piece));
+  if (IsEndMarker(e.to)) {
+    out += EndWord(e.to);
+    Pad(out, start, width);
+    return;
+  }
+  const std::size_t textStart = out.size();
+  int d = e.to & 0x7F;
+  bool same = n > 1 && PreviousDestination(record, n) == d;
+  if (same && sameMode == InRecord) {
+    out += SameSpaceWord();
+  } else {
+    AppendSquare(d, out);
+    if (same && sameMode == Caption) out += SameWord();
+  }
+  out += MovePieceName(KindOf(e.piece));
+  if (IsDrop(e)) {
+    if (sameMode == Caption || e.designator == 0) out += DropWordText();
+  } else {
+    out += DesignatorWord(e.designator & 0x3F);
+    if (e.to & PromoteFlag)
+      out += PromoteWord();
+    else if (e.designator & NoPromotionFlag)
+      out += NoPromoteWord();
+  }
+  // 同　歩 keeps its space, but 同銀右, 同歩成 and 同成銀 close up.
+  const std::string& sameSpace = SameSpaceWord();
+  if (out.compare(textStart, sameSpace.size(), sameSpace) == 0 &&
+      out.size() - textStart > sameSpace.size() + 2)
+    out.erase(textStart + SameWord().size(), sameSpace.size() - SameWord().size());
+  Pad(out, start, width);
+}
+
+std::string TovMoveText(const GameRecord& record, int n, int markSet, int width, bool noSame) {
+  std::string text;
+  AppendTovMoveText(record, n, markSet, width, noSame, text);
   return text;
 }
 
 std::string To2MoveText(const GameRecord& record, int n, int sameMode, int markSet, int width) {
-  const MoveEntry& e = record.entries[n];
-  std::string text = SideMark(markSet, SideOf(e.piece));
-  if (IsEndMarker(e.to)) {
-    text += EndWord(e.to);
-    Pad(text, width);
-    return text;
-  }
-  const std::size_t markBytes = text.size();
-  int d = e.to & 0x7F;
-  bool same = PreviousDestination(record, n) == d && n > 1;
-  if (same && sameMode == InRecord)
-    text += SameSpaceWord();
-  else if (same && sameMode == Caption)
-    text += SquareText(d) + SameWord();
-  else
-    text += SquareText(d);
-  text += MovePieceName(KindOf(e.piece));
-  if (IsDrop(e)) {
-    if (sameMode == Caption || e.designator == 0) text += DropWordText();
-  } else {
-    text += DesignatorWord(e.designator & 0x3F);
-    if (e.to & PromoteFlag)
-      text += PromoteWord();
-    else if (e.designator & NoPromotionFlag)
-      text += NoPromoteWord();
-  }
-  // 同　歩 keeps its space, but 同銀右, 同歩成 and 同成銀 close up.
-  const std::string& sameSpace = SameSpaceWord();
-  if (text.compare(markBytes, sameSpace.size(), sameSpace) == 0 &&
-      text.size() - markBytes > sameSpace.size() + 2)
-    text.erase(markBytes + SameWord().size(), sameSpace.size() - SameWord().size());
-  Pad(text, width);
+  std::string text;
+  AppendTo2MoveText(record, n, sameMode, markSet, width, text);
   return text;
 }
 

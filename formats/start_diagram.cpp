@@ -42,24 +42,33 @@ std::string DiagramRow(const Position& pos, int rank) {
   return row;
 }
 
-void AppendStartDiagram(const StartPosition& start, int handicap, std::string& out) {
-  static const char border[] = "+---------------------------+\n";
+void AppendStartDiagram(const StartPosition& start, int handicap, std::string& out,
+                        std::string_view eol) {
+  static const char border[] = "+---------------------------+";
   out += HandLine(start.pos, White, handicap);
-  out += '\n';
+  out += eol;
   out += Sj("  ９ ８ ７ ６ ５ ４ ３ ２ １");
-  out += '\n';
+  out += eol;
   out += border;
+  out += eol;
   for (int rank = 1; rank <= 9; ++rank) {
     out += DiagramRow(start.pos, rank);
-    out += '\n';
+    out += eol;
   }
   out += border;
+  out += eol;
   out += HandLine(start.pos, Black, handicap);
-  out += '\n';
+  out += eol;
   // Only the unusual first mover is written: Black in a handicap game, White
   // in an even one.
-  if (handicap > 0 && start.sideToMove == Black) out += Sj("下手番") + "\n";
-  if (handicap == 0 && start.sideToMove == White) out += Sj("後手番") + "\n";
+  if (handicap > 0 && start.sideToMove == Black) {
+    out += Sj("下手番");
+    out += eol;
+  }
+  if (handicap == 0 && start.sideToMove == White) {
+    out += Sj("後手番");
+    out += eol;
+  }
 }
 
 }  // namespace tovu

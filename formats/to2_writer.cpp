@@ -1,6 +1,7 @@
 #include "formats/to2_writer.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "formats/file_writer.h"
 #include "formats/move_text.h"
@@ -14,24 +15,43 @@ namespace {
 
 constexpr int CellBytes = 12;  // the column width of the marked styles
 
-void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool clipboard) {
+// "%3d " of the move number.
+void AppendMoveNumber(int i, std::string& out) {
+  char text[8];
+  int count = 0;
+  do {
+    text[count++] = static_cast<char>('0' + i % 10);
+    i /= 10;
+  } while (i > 0);
+  for (int k = count; k < 3; ++k) out += ' ';
+  while (count > 0) out += text[--count];
+  out += ' ';
+}
+
+void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool clipboard,
+                   std::string_view eol) {
   const GameRecord& record = game.record;
   const Settings& settings = game.settings;
-  if (rotatedLine) out += Sj("盤面回転") + "\n";
-  AppendHeaderLines(game, out);
-  if (record.handicap > 0) out += Sj("手合割：") + HandicapName(record.handicap) + "\n";
+  out.reserve(out.size() + 1024 + 16 * static_cast<std::size_t>(record.recordLength));
+  auto line = [&](const std::string& text) {
+    out += text;
+    out += eol;
+  };
+  if (rotatedLine) line(Sj("盤面回転"));
+  AppendHeaderLines(game, out, eol);
+  if (record.handicap > 0) line(Sj("手合割：") + HandicapName(record.handicap));
   bool hasBlack = !record.blackName.empty();
   bool hasWhite = !record.whiteName.empty();
   if (game.board.startIsCustom) {
-    if (hasWhite) out += NameLine(game, White) + "\n";
-    AppendStartDiagram(game.board.start, record.handicap, out);
-    if (hasBlack) out += NameLine(game, Black) + "\n";
+    if (hasWhite) line(NameLine(game, White));
+    AppendStartDiagram(game.board.start, record.handicap, out, eol);
+    if (hasBlack) line(NameLine(game, Black));
   } else {
-    if (hasBlack) out += NameLine(game, Black) + "\n";
-    if (hasWhite) out += NameLine(game, White) + "\n";
+    if (hasBlack) line(NameLine(game, Black));
+    if (hasWhite) line(NameLine(game, White));
   }
-  out += '\n';
-  AppendCommentLines(record.CommentOf(0), out);
+  out += eol;
+  AppendCommentLines(record.CommentOf(0), out, eol);
 
   const int style = settings.to2Style;
   const int k = settings.to2Columns > 0 ? settings.to2Columns : 1;
@@ -46,11 +66,10 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
   int column = 1;
   std::size_t lineStart = out.size();
   auto endLine = [&] {
-    out += '\n';
+    out += eol;
     column = 1;
     lineStart = out.size();
   };
-  char number[16];
   for (int i = 1; i <= n; ++i) {
     std::uint8_t to = record.entries[i].to;
     if (IsEndMarker(to)) {
@@ -64,53 +83,52 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
       }
     }
     if (!marked) {
-      std::snprintf(number, sizeof number, "%3d ", i);
-      out += number;
+      AppendMoveNumber(i, out);
       if (style == To2Classic)
-        out += TovMoveText(record, i, 0, clipboard ? 0 : 12);
+        AppendTovMoveText(record, i, 0, clipboard ? 0 : 12, false, out);
       else
-        out += To2MoveText(record, i, InRecord, 0, 10);
+        AppendTo2MoveText(record, i, InRecord, 0, 10, out);
       if (i % k != 0 && i != n) out += ' ';
     } else {
       std::size_t want = static_cast<std::size_t>(column - 1) * CellBytes;
       std::size_t length = out.size() - lineStart;
       if (length < want) out.append(want - length, ' ');
-      out += tovForm ? TovMoveText(record, i, markSet, 0)
-                     : To2MoveText(record, i, InRecord, markSet, 0);
+      if (tovForm)
+        AppendTovMoveText(record, i, markSet, 0, false, out);
+      else
+        AppendTo2MoveText(record, i, InRecord, markSet, 0, out);
     }
     ++column;
     if (column > k || i == n) endLine();
     const std::string* comment = record.CommentOf(i);
     if (comment != nullptr && !comment->empty()) {
       if (column > 1) endLine();
-      AppendCommentLines(comment, out);
+      AppendCommentLines(comment, out, eol);
       lineStart = out.size();
       column = 1;
     }
   }
-  out += '\n';
+  out += eol;
   std::string closing = ClosingLine(game);
-  if (!closing.empty()) out += closing + "\n";
+  if (!closing.empty()) line(closing);
 }
 
 }  // namespace
 
 void WriteTo2Body(const Game& game, std::string& out, bool rotated, bool forMail) {
-  AppendTo2Text(game, out, rotated && !forMail, false);
+  AppendTo2Text(game, out, rotated && !forMail, false, "\n");
 }
 
 int WriteTo2File(Game& game, const std::string& path, bool rotated) {
   std::string text;
-  WriteTo2Body(game, text, rotated, false);
-  int result = WriteFileAtomically(path, ToCrLf(text));
+  AppendTo2Text(game, text, rotated, false, "\r\n");
+  int result = WriteFileAtomically(path, text);
   if (result == WriteOk) game.record.changeCount = 0;
   return result;
 }
 
 void BuildTo2Text(const Game& game, std::string& buffer) {
-  std::string text;
-  AppendTo2Text(game, text, false, true);
-  buffer += ToCrLf(text);
+  AppendTo2Text(game, buffer, false, true, "\r\n");
 }
 
 }  // namespace tovu

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/game.h"
 
@@ -21,11 +22,11 @@ std::string TovFileText(const Game& game, const std::string& path, bool rotated)
 // Appends the clipboard text (no file-name or rotation line, CR LF) to `buffer`.
 void BuildTovText(const Game& game, std::string& buffer);
 
-// Shared with the TO2 record; lines end in "\n".
+// Shared with the TO2 record; lines end in `eol`.
 // The dates, title, event, opening and user-defined field lines.
-void AppendHeaderLines(const Game& game, std::string& out);
+void AppendHeaderLines(const Game& game, std::string& out, std::string_view eol = "\n");
 // A comment as "*" lines (nothing for none).
-void AppendCommentLines(const std::string* comment, std::string& out);
+void AppendCommentLines(const std::string* comment, std::string& out, std::string_view eol = "\n");
 // The closing line ("まで94手で後手の勝ち"), or empty when the record has none.
 std::string ClosingLine(const Game& game);
 // The name line of a side: "先手：%s", or "下手：%s" with a handicap.
