@@ -11,8 +11,6 @@
 namespace tovu {
 
 int Game::AppendRecordedMove(int n, int from, int to, int kind, int seconds, const char* text) {
-  // A full record takes no more: the board would run ahead of the entries.
-  if (board.plyCount >= MaxEntries) return -1;
   Position& pos = board.slot[0];
   PieceCode piece =
       static_cast<PieceCode>((kind & 0x0F) | (SideOfEntry(n) == Black ? BlackBit : 0));

@@ -410,6 +410,21 @@ TEST(AppendRecorded, WithoutRuleCheckingNoCodeIsGiven) {
   EXPECT_EQ(g.record.recordLength, 2);
 }
 
+TEST(AppendRecorded, AMovePastTheLimitIsPlayedButNotStored) {
+  Game g;
+  const int cycle[4][2] = {{28, 38}, {82, 72}, {38, 28}, {72, 82}};
+  for (int n = 1; n <= MaxEntries; ++n)
+    ASSERT_EQ(g.AppendRecordedMove(n, cycle[(n - 1) % 4][0], cycle[(n - 1) % 4][1], Rook, 1, ""),
+              0);
+  ASSERT_EQ(g.record.recordLength, MaxEntries);
+  int changes = g.record.changeCount;
+  // The reader stops quietly once the count passes the limit.
+  EXPECT_EQ(g.AppendRecordedMove(MaxEntries + 1, 28, 38, Rook, 1, ""), 0);
+  EXPECT_EQ(g.board.plyCount, MaxEntries + 1);
+  EXPECT_EQ(g.record.recordLength, MaxEntries);
+  EXPECT_EQ(g.record.changeCount, changes);
+}
+
 TEST(AppendRecorded, ADropTakesTheHandEntryOfItsKind) {
   Game g;
   std::string error;
