@@ -1,0 +1,224 @@
+// Runs the built tovu-cli over our fixtures and corpus records and checks its
+// output and exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "formats/file_writer.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = TOVU_TOOLS_DIR "/tovu-cli";
+const std::string kCorpus = TOVU_CORPUS_DIR "/";
+const std::string kData = TOVU_TEST_DATA_DIR "/cli/";
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadText(const std::string& path) {
+  std::string bytes;
+  ReadWholeFile(path, bytes);
+  return bytes;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(kCli)) << kCli << " is not built";
+    char pattern[] = "/tmp/tovu-cli-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = std::string(pattern) + "/";
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(dir_, error);
+  }
+  // Runs tovu-cli with `args` (each quoted) under `env` assignments.
+  RunResult Run(const std::vector<std::string>& args, const std::string& env = "LC_ALL=C.UTF-8") {
+    std::string command = "env " + env + " " + Quote(kCli);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote(dir_ + "out") + " 2>" + Quote(dir_ + "err");
+    int raw = std::system(command.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadText(dir_ + "out");
+    r.err = ReadText(dir_ + "err");
+    return r;
+  }
+  std::string dir_;
+};
+
+// file -> {initial SFEN, final SFEN} from the corpus's truth table.
+std::map<std::string, std::pair<std::string, std::string>> Truth() {
+  std::map<std::string, std::pair<std::string, std::string>> truth;
+  std::ifstream in(kCorpus + "truth.tsv");
+  std::string line;
+  std::getline(in, line);  // the column names
+  while (std::getline(in, line)) {
+    std::vector<std::string> cols;
+    std::stringstream fields(line);
+    for (std::string c; std::getline(fields, c, '\t');) cols.push_back(c);
+    if (cols.size() >= 5) truth[cols[0]] = {cols[4], cols[2]};
+  }
+  return truth;
+}
+
+TEST_F(CliTest, SfenOfFirstAndLastMoveMatchTheCorpus) {
+  auto truth = Truth();
+  for (const char* file :
+       {"csa/csa003_test_handicap_2piece.csa", "csa/csa035_problem001.csa",
+        "kif/kif035_habu-fujii-2006.kif", "kif/kif060_utf8.kif", "ki2/ki2034_sjis.ki2",
+        "bod/bod003_hnakada123_ShogiBoardQ_oui202509090101.bod"}) {
+    ASSERT_TRUE(truth.count(file)) << file;
+    RunResult last = Run({"sfen", kCorpus + file});
+    EXPECT_EQ(last.status, 0) << file << last.err;
+    EXPECT_EQ(last.out, truth[file].second + "\n") << file;
+    RunResult first = Run({"sfen", kCorpus + file, "+0"});
+    EXPECT_EQ(first.out, truth[file].first + "\n") << file;
+  }
+}
+
+TEST_F(CliTest, CheckReportsEachFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> lines;  // expected in stdout, in this order
+  } cases[] = {
+      {"good record",
+       {"check", kData + "double_pawn.kif"},
+       0,
+       {kData + "double_pawn.kif: OK, 10 moves",
+        kData + "double_pawn.kif: warning: 警告：ルールエラー：9手目 ７五歩打"}},
+      {"error with its move",
+       {"check", kData + "broken_move.kif"},
+       1,
+       {kData + "broken_move.kif: error at move 3: 3手目:\"ＸＹ(59)\""}},
+      {"missing file", {"check", dir_ + "none.kif"}, 1, {dir_ + "none.kif: cannot open"}},
+      {"batch with a summary",
+       {"check", kCorpus + "csa/csa004_test_promote.csa", kData + "broken_move.kif"},
+       1,
+       {"csa004_test_promote.csa: OK, ", "broken_move.kif: error at move 3",
+        "2 files: 1 OK, 1 failed, 0 with warnings"}},
+      {"quiet batch",
+       {"check", "-q", kCorpus + "csa/csa004_test_promote.csa", kData + "double_pawn.kif"},
+       0,
+       {"double_pawn.kif: warning: ", "2 files: 2 OK, 0 failed, 1 with warnings"}},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      std::size_t found = r.out.find(line, at);
+      EXPECT_NE(found, std::string::npos) << c.name << ": " << line << "\nin:\n" << r.out;
+      if (found != std::string::npos) at = found + line.size();
+    }
+  }
+  // Quiet leaves out the OK lines.
+  RunResult quiet = Run({"check", "-q", kCorpus + "csa/csa004_test_promote.csa"});
+  EXPECT_EQ(quiet.out.find("OK,"), std::string::npos);
+}
+
+TEST_F(CliTest, ShowInTheTerminalsEncoding) {
+  const std::string file = kData + "double_pawn.kif";
+  RunResult utf8 = Run({"show", file, "+9"});
+  ASSERT_EQ(utf8.status, 0) << utf8.err;
+  EXPECT_NE(utf8.out.find("手数＝9  ▲７五歩打  まで"), std::string::npos) << utf8.out;
+  EXPECT_NE(utf8.out.find("後手番"), std::string::npos);
+  EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
+  RunResult sjis = Run({"show", file, "+9"}, "LC_ALL=C");
+  ASSERT_EQ(sjis.status, 0);
+  EXPECT_EQ(sjis.out, Utf8ToCp932(utf8.out));
+  // The default is the last move.
+  EXPECT_NE(Run({"show", file}).out.find("手数＝10"), std::string::npos);
+}
+
+TEST_F(CliTest, ConvertKeepsThePosition) {
+  const std::string in = kCorpus + "csa/csa003_test_handicap_2piece.csa";
+  const std::string expected = Run({"sfen", in}).out;
+  ASSERT_FALSE(expected.empty());
+  for (const char* ext : {".tov", ".to2"}) {
+    std::string out = dir_ + "r" + ext;
+    ASSERT_EQ(Run({"convert", in, out}).status, 0) << ext;
+    EXPECT_EQ(Run({"sfen", out}).out, expected) << ext;
+  }
+  // A board text holds the position of the move asked for (its move number
+  // starts again at 1).
+  std::string at5 = Run({"sfen", in, "+5"}).out;
+  ASSERT_EQ(Run({"convert", in, dir_ + "b.bod", "+5"}).status, 0);
+  std::string board = Run({"sfen", dir_ + "b.bod"}).out;
+  EXPECT_EQ(board.substr(0, board.rfind(' ')), at5.substr(0, at5.rfind(' ')));
+  // --type wins over the extension; every other type writes a file.
+  ASSERT_EQ(Run({"convert", "--type", "to2", in, dir_ + "x.dat"}).status, 0);
+  EXPECT_EQ(Run({"sfen", dir_ + "x.dat"}).out, expected);
+  for (const char* ext : {".gam", ".txt", ".mal", ".ma2"}) {
+    std::string out = dir_ + "e" + ext;
+    EXPECT_EQ(Run({"convert", in, out}).status, 0) << ext;
+    EXPECT_FALSE(ReadText(out).empty()) << ext;
+  }
+}
+
+TEST_F(CliTest, UsageAndErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* text;  // in stdout or stderr
+  } cases[] = {
+      {{"--help"}, 0, "usage: tovu-cli"},
+      {{"--version"}, 0, "tovu-cli "},
+      {{}, 2, "no command"},
+      {{"frobnicate", "x"}, 2, "unknown command"},
+      {{"check"}, 2, "at least one file"},
+      {{"sfen", "a", "b"}, 2, "needs one file"},
+      {{"convert", kData + "double_pawn.kif", dir_ + "out.zzz"}, 2, "unknown output type"},
+      {{"convert", "--type", "doc", "a", "b"}, 2, "unknown type"},
+      {{"--bogus", "check", "a"}, 2, "unknown option"},
+      {{"convert", kData + "broken_move.kif", dir_ + "x.tov"}, 1, "error at move 3"},
+      {{"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"}, 1, "cannot create"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.text;
+    EXPECT_NE((r.out + r.err).find(c.text), std::string::npos) << c.text << ": " << r.out << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ + "x.tov"));
+}
+
+TEST_F(CliTest, SettingsFileGivenWithE) {
+  fs::create_directories(dir_ + "cfg/tovu");
+  ASSERT_EQ(WriteFileAtomically(dir_ + "cfg/tovu/NORULES.ENV", Sj("ルール確認 : 0") + "\r\n"), 0);
+  const std::string env = "LC_ALL=C.UTF-8 XDG_CONFIG_HOME=" + dir_ + "cfg";
+  const std::string file = kData + "double_pawn.kif";
+  // Without rule checking the double pawn gives no warning.
+  RunResult off = Run({"-E", "NORULES", "check", file}, env);
+  EXPECT_EQ(off.status, 0);
+  EXPECT_EQ(off.out, file + ": OK, 10 moves\n");
+  EXPECT_EQ(off.err, "");
+  // A base without a file: the program's warning, then the defaults.
+  RunResult missing = Run({"-E", "NONE", "check", file}, env);
+  EXPECT_NE(missing.err.find("環境ファイル(" + dir_ + "cfg/tovu/NONE.ENV)が存在しませんので"),
+            std::string::npos)
+      << missing.err;
+  EXPECT_NE(missing.out.find("warning: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tovu

@@ -1,0 +1,22 @@
+// The interface tovu-cli gives the core: no screen and no sound; message
+// boxes are recorded (and answered OK) so that every warning can be printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ui_port.h"
+
+namespace tovu::cli {
+
+class CliUi : public UiPort {
+ public:
+  std::vector<std::string> messages;  // CP932, in order
+
+  int MessageBox(const std::string& text, const std::string&, int) override {
+    messages.push_back(text);
+    return IdOk;
+  }
+};
+
+}  // namespace tovu::cli

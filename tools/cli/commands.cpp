@@ -1,0 +1,208 @@
+#include "commands.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "cli_ui.h"
+#include "formats/board_text.h"
+#include "formats/english.h"
+#include "formats/mail.h"
+#include "formats/record_open.h"
+#include "formats/to2_writer.h"
+#include "formats/tov_writer.h"
+#include "model/sfen.h"
+#include "model/text.h"
+#include "record_steps.h"
+#include "shell/date_time.h"
+#include "terminal.h"
+
+namespace tovu::cli {
+namespace {
+
+// One record read into its own game, with the messages the reading showed.
+struct OpenedRecord {
+  CliUi ui;
+  Game game{ui};
+  int result = 0;  // the reader's: 0, 1 or -1
+  std::string errorText;
+};
+
+std::unique_ptr<OpenedRecord> Open(const std::string& path, const Settings& settings) {
+  auto opened = std::make_unique<OpenedRecord>();
+  opened->game.settings = settings;
+  opened->result = OpenRecordFile(opened->game, path, opened->errorText);
+  return opened;
+}
+
+// One line of a message: line breaks inside it become blanks.
+std::string OneLine(std::string_view cp932) {
+  std::string out = Message(cp932);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
+// The line saying why a record could not be read; empty when it was read.
+std::string FailureLine(const std::string& path, const OpenedRecord& r) {
+  if (r.result == -1) return path + ": cannot open\n";
+  if (r.result != 1) return "";
+  return path + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
+         (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) + "\n";
+}
+
+std::string WarningLines(const std::string& path, const OpenedRecord& r) {
+  std::string lines;
+  for (const std::string& m : r.ui.messages) lines += path + ": warning: " + OneLine(m) + "\n";
+  return lines;
+}
+
+// Reports a record that could not be read on stderr; false when it was read.
+bool ReportReadFailure(const std::string& path, const OpenedRecord& r) {
+  std::string line = FailureLine(path, r);
+  if (line.empty()) return false;
+  std::fputs((line + WarningLines(path, r)).c_str(), stderr);
+  return true;
+}
+
+// Progress of a long batch on a terminal: one line, rewritten in place.
+class Progress {
+ public:
+  explicit Progress(std::size_t total) : total_(total), shown_(total > 1 && ::isatty(2)) {}
+  void Show(std::size_t done, const std::string& path) {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", done, total_, path.c_str());
+    std::fflush(stderr);
+  }
+  // Clears the line before other output.
+  void Clear() {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+  }
+
+ private:
+  std::size_t total_;
+  bool shown_;
+};
+
+}  // namespace
+
+std::string OutputTypeOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  for (const char* known : {"tov", "to2", "bod", "gam", "txt", "mal", "ma2"}) {
+    if (ext == known) return ext;
+  }
+  return "";
+}
+
+int Check(const Options& options) {
+  Progress progress(options.files.size());
+  std::size_t ok = 0, failed = 0, warned = 0, moves = 0, done = 0;
+  for (const std::string& path : options.files) {
+    progress.Show(++done, path);
+    auto r = Open(path, options.settings);
+    std::string lines = FailureLine(path, *r);
+    if (r->result == 0 && !options.quiet) {
+      lines += path + ": OK, " + std::to_string(MoveCount(r->game.record)) + " moves\n";
+    }
+    lines += WarningLines(path, *r);
+    if (r->result == 0) {
+      ++ok;
+      moves += static_cast<std::size_t>(MoveCount(r->game.record));
+    } else {
+      ++failed;
+    }
+    if (!r->ui.messages.empty()) ++warned;
+    if (!lines.empty()) {
+      progress.Clear();
+      std::fputs(lines.c_str(), stdout);
+      std::fflush(stdout);
+    }
+  }
+  progress.Clear();
+  if (options.files.size() > 1) {
+    std::printf("%zu files: %zu OK, %zu failed, %zu with warnings, %zu moves\n",
+                options.files.size(), ok, failed, warned, moves);
+  }
+  return failed == 0 ? ExitOk : ExitFailed;
+}
+
+int Show(const Options& options) {
+  const std::string& path = options.files[0];
+  auto r = Open(path, options.settings);
+  if (ReportReadFailure(path, *r)) return ExitFailed;
+  GoToMove(r->game, options.move < 0 ? r->game.record.recordLength : options.move);
+  DateAndTime now = TakeDateAndTime(r->game.clock());
+  std::string text;
+  BuildBoardText(r->game, now, text);
+  std::string shown = ForTerminal(text, LocaleIsUtf8());
+  // The terminal takes "\n" line ends.
+  std::string out;
+  for (char c : shown) {
+    if (c != '\r') out += c;
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fputs(WarningLines(path, *r).c_str(), stderr);
+  return ExitOk;
+}
+
+int Sfen(const Options& options) {
+  const std::string& path = options.files[0];
+  auto r = Open(path, options.settings);
+  if (ReportReadFailure(path, *r)) return ExitFailed;
+  GoToMove(r->game, options.move < 0 ? r->game.record.recordLength : options.move);
+  std::printf("%s\n", ToSfen(r->game.board).c_str());
+  std::fputs(WarningLines(path, *r).c_str(), stderr);
+  return ExitOk;
+}
+
+int Convert(const Options& options) {
+  const std::string& in = options.files[0];
+  const std::string& out = options.files[1];
+  std::string type = options.type.empty() ? OutputTypeOf(out) : options.type;
+  if (type.empty()) {
+    std::fprintf(stderr, "%s: unknown output type (give --type tov|to2|bod|gam|txt|mal|ma2)\n",
+                 out.c_str());
+    return ExitUsage;
+  }
+  auto r = Open(in, options.settings);
+  if (ReportReadFailure(in, *r)) return ExitFailed;
+  Game& game = r->game;
+  GoToMove(game, options.move < 0 ? game.record.recordLength : options.move);
+  DateAndTime now = TakeDateAndTime(game.clock());
+  int result = 0;
+  if (type == "tov") {
+    result = WriteTovFile(game, out);
+  } else if (type == "to2") {
+    result = WriteTo2File(game, out);
+  } else if (type == "bod") {
+    result = WriteBoardFile(game, now, out);
+  } else if (type == "gam") {
+    result = WriteEnglishRecordFile(game, out);
+  } else if (type == "txt") {
+    result = WriteEnglishBoardFile(game, now, out);
+  } else if (type == "mal" || type == "ma2") {
+    result = WriteMailFile(game, out, false, type == "mal" ? 1 : 2, now);
+  } else {
+    std::fprintf(stderr, "unknown output type: %s\n", type.c_str());
+    return ExitUsage;
+  }
+  std::fputs(WarningLines(in, *r).c_str(), stderr);
+  if (result != 0) {
+    std::fprintf(stderr, "%s: %s\n", out.c_str(),
+                 result == 1 ? "cannot create" : "write failed (the old file is kept)");
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
+}  // namespace tovu::cli
