@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Truth {
-  std::string moves, finalSfen;
+  std::string moves, finalSfen, end;
 };
 
 std::map<std::string, Truth> ReadTruth() {
@@ -32,9 +32,31 @@ std::map<std::string, Truth> ReadTruth() {
     std::stringstream ss(line);
     std::string col;
     while (std::getline(ss, col, '\t')) cols.push_back(col);
-    if (cols.size() >= 3) truth[cols[0]] = {cols[1], cols[2]};
+    if (cols.size() >= 4) truth[cols[0]] = {cols[1], cols[2], cols[3]};
   }
   return truth;
+}
+
+// The end entry we store for the ends truth.tsv names; -1 for none. A win
+// by declaration (%KACHI) has no end code in our records.
+int EndCodeFor(const std::string& end) {
+  static const std::map<std::string, int> codes = {
+      {"", -1},
+      {"resign", Resign},
+      {"interrupt", Suspend},
+      {"impass", Impasse},
+      {"mate", Mated},
+      {"repetition_draw", Repetition},
+      {"timeout", TimeLoss},
+      {"enteringOfKing", -1},
+  };
+  auto it = codes.find(end);
+  return it == codes.end() ? -2 : it->second;
+}
+
+int StoredEndCode(const GameRecord& record) {
+  int n = record.recordLength;
+  return n > 0 && IsEndMarker(record.entries[n].to) ? record.entries[n].to : -1;
 }
 
 // Files where our reader rightly gives something else than truth.tsv.
@@ -79,6 +101,8 @@ TEST(CsaCorpus, EveryRecordOpensAndReachesItsPosition) {
     ASSERT_NE(it, truth.end()) << key << " has no row in truth.tsv";
     EXPECT_EQ(std::to_string(testing::MovesPlayed(game.record)), it->second.moves) << key;
     EXPECT_EQ(testing::FinalSfen(game), it->second.finalSfen) << key;
+    EXPECT_EQ(StoredEndCode(game.record), EndCodeFor(it->second.end))
+        << key << " ends with " << it->second.end;
   }
   EXPECT_GE(files, 30);
 }
