@@ -1,0 +1,179 @@
+// One move text of a record (森 form with its origin, 伝 form with its
+// designators, or an end word), played on the board as the next entry; and
+// the numbered move line with its time.
+#include <string>
+
+#include "formats/line_scan.h"
+#include "formats/record_reader.h"
+#include "formats/vocabulary.h"
+#include "model/text.h"
+
+namespace tovu {
+
+namespace {
+using scan::StartsWith;
+
+constexpr std::size_t ErrorTextBytes = 250;
+constexpr char WarningCaption[] = "Tovu for Windows95";
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "(" and up to two digits: the origin square, 0 when no digit follows.
+const char* ReadOrigin(const char* p, int& origin) {
+  origin = 0;
+  ++p;  // the "("
+  for (int i = 0; i < 2 && IsDigit(*p); ++i, ++p) origin = origin * 10 + (*p - '0');
+  return p;
+}
+
+// The move text for messages: without the padding the line gave it.
+std::string Shown(const char* text) {
+  std::string s(text);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+}  // namespace
+
+void RecordReader::SetMoveError(int n, const char* text) {
+  errorText_ =
+      std::to_string(n) + Sj("手目:") + "\"" + CutToBytes(Shown(text), ErrorTextBytes) + "\"";
+}
+
+int RecordReader::PlayEnd(int n, int code, int seconds) {
+  const GameRecord& r = game_.record;
+  // The record keeps no end right after another end, nor a suspension
+  // before the first move; the board must not run ahead of the entries.
+  bool refused = (n > 1 && IsEndMarker(r.entries[n - 1].to)) || (n == 1 && code == Suspend);
+  if (!refused) game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
+  return code == Resign ? MoveResigned : MoveGameEnded;
+}
+
+int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
+  if (n > MaxEntries) {
+    full_ = true;
+    return MoveRecordFull;
+  }
+  const std::string& fullSpace = Sj("　");
+  const char* p = text;
+  while (StartsWith(p, fullSpace)) p += fullSpace.size();
+  if (*p == '\0') return MoveNothing;
+
+  int code = ParseEndWord(p);
+  if (code >= 0) return PlayEnd(n, code, seconds);
+  if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
+
+  // The destination.
+  const GameRecord& r = game_.record;
+  const std::string& same = Sj("同");
+  int to = 0;
+  const char* q = p;
+  if (StartsWith(q, same)) {
+    q += same.size();
+    if (n > 1 && !IsEndMarker(r.entries[n - 1].to)) to = r.entries[n - 1].to & 0x7F;
+    if (q[0] == ' ' && q[1] == ' ')
+      q += 2;
+    else if (q[0] == ' ')
+      q += 1;
+    else if (StartsWith(q, fullSpace))
+      q += fullSpace.size();
+  } else {
+    int file = 0;
+    int rank = 0;
+    if (IsDigit(*q)) {
+      file = *q++ - '0';
+      if (IsDigit(*q))
+        rank = *q++ - '0';
+      else
+        rank = ParseRankNumeral(q, &q);
+    } else {
+      file = ParseFileDigit(q, &q);
+      if (file != 0) {
+        rank = ParseRankNumeral(q, &q);
+        if (rank == 0) rank = ParseFileDigit(q, &q);
+      }
+    }
+    if (file >= 1 && file <= 9 && rank >= 1 && rank <= 9) to = file * 10 + rank;
+    if (StartsWith(q, same)) q += same.size();  // the caption form ７六同歩
+  }
+  if (!IsSquare(to)) {
+    SetMoveError(n, p);
+    return MoveError;
+  }
+
+  // The piece and where it comes from.
+  int kind = ParsePieceName(q, &q);
+  if (kind == Empty) {
+    SetMoveError(n, p);
+    return MoveError;
+  }
+  const std::string& drop = Sj("打");
+  const std::string& promote = Sj("成");
+  const std::string& noPromote = Sj("不成");
+  int from = 1;  // no origin: found from the position and the words after the piece
+  int origin = 0;
+  if (StartsWith(q, drop)) {
+    from = 0;
+  } else if (StartsWith(q, promote) && q[promote.size()] == '(') {
+    ReadOrigin(q + promote.size(), origin);
+    if (origin > 10) {
+      from = origin;
+      to |= PromoteFlag;
+    }
+  } else if (StartsWith(q, noPromote) && q[noPromote.size()] == '(') {
+    // Other programs write the origin after 不成 too.
+    ReadOrigin(q + noPromote.size(), origin);
+    if (origin > 10) from = origin;
+  } else if (*q == '(') {
+    ReadOrigin(q, origin);
+    if (origin > 10) from = origin;
+  }
+  const Position& pos = game_.board.slot[0];
+  if (from > 10 && (!IsSquare(from) || pos.cells[from] == 0 ||
+                    SideOf(pos.cells[from]) != game_.SideOfEntry(n))) {
+    // An origin off the board, on an empty square or on the other side's
+    // piece would give a record that does not replay.
+    SetMoveError(n, p);
+    return MoveError;
+  }
+
+  int result = game_.AppendRecordedMove(n, from, to, kind, seconds, q);
+  if (result < 0) {
+    SetMoveError(n, p);
+    return MoveError;
+  }
+  if (result > 0) {
+    WarningBox(game_.ui(), Sj("警告：ルールエラー：") + std::to_string(n) + Sj("手目 ") + Shown(p),
+               WarningCaption);
+  }
+  return MovePlayed;
+}
+
+int RecordReader::ParseTovMoveLine(const char* line) {
+  // "%3d %12c (%d:%d": number, twelve bytes of move text, minutes, seconds.
+  int number = 0;
+  int minutes = 0;
+  int secs = 0;
+  std::string_view text;
+  const char* p = scan::ScanInt(line, 3, number);
+  if (p == nullptr) return MoveNothing;
+  p = scan::ScanBytes(scan::SkipSpaces(p), 12, text);
+  if (p == nullptr) return MoveNothing;
+  p = scan::SkipSpaces(p);
+  if (*p != '(') return MoveNothing;
+  p = scan::ScanInt(p + 1, 0, minutes);
+  if (p == nullptr || *p != ':') return MoveNothing;
+  if (scan::ScanInt(p + 1, 0, secs) == nullptr) return MoveNothing;
+
+  int m = game_.record.recordLength;
+  if (number != m + 1 && number != m + 2) return MoveNothing;
+  long total = static_cast<long>(minutes) * 60 + secs;
+  int seconds = total < 0 ? 0 : total > 0xFFFF ? 0xFFFF : static_cast<int>(total);
+  char buffer[13];
+  text.copy(buffer, 12);
+  buffer[12] = '\0';
+  return ParseMoveText(m + 1, buffer, seconds);
+}
+
+}  // namespace tovu

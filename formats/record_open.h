@@ -1,0 +1,20 @@
+// Opening a record file with the reader its extension selects: the CSA
+// reader for ".csa", the text record reader for everything else (TOV, TO2,
+// board texts, KIF and KI2 records).
+#pragma once
+
+#include <string>
+
+#include "model/game.h"
+
+namespace tovu {
+
+// True when `path` names a CSA record (extension compared without case).
+bool IsCsaPath(const std::string& path);
+
+// Reads the file into `game`: 0, 1 with `errorText` (what was read before
+// the error stays), or -1 when the file cannot be read (nothing changed).
+// UTF-8 files are converted to CP932 first; LF and CR LF both end lines.
+int OpenRecordFile(Game& game, const std::string& path, std::string& errorText);
+
+}  // namespace tovu

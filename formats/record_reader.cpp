@@ -1,0 +1,153 @@
+// The order in which a text record's lines are tried, the start position
+// rules, and reading a whole text or file.
+#include "formats/record_reader.h"
+
+#include <cstring>
+
+#include "formats/file_writer.h"
+#include "formats/line_scan.h"
+#include "formats/vocabulary.h"
+#include "model/text.h"
+
+namespace tovu {
+
+namespace {
+// A line that begins a record's moves: its first word starts with a side
+// mark, or it reads as "%3d %12s".
+bool LooksLikeMoveLine(const char* line) {
+  if (SideMarkLength(scan::SkipSpaces(line)) > 0) return true;
+  int n = 0;
+  const char* p = scan::ScanInt(line, 3, n);
+  return p != nullptr && *scan::SkipSpaces(p) != '\0';
+}
+}  // namespace
+
+void RecordReader::Reset() {
+  Board& b = game_.board;
+  b.workSlot = 0;
+  b.slot[0] = EmptyPosition();
+  b.ResetStartPosition();
+  b.sideToMove = Black;
+  b.plyCount = 0;
+  GameRecord& r = game_.record;
+  r.ClearRecord();
+  r.ClearHeader();
+  r.blackName.clear();
+  r.whiteName.clear();
+  r.handicap = Even;
+  rows_ = 0;
+  lineNumber_ = 0;
+  moveLineSeen_ = startFixed_ = gameEnded_ = whiteHand_ = rotated_ = full_ = sideLineSeen_ = false;
+  handicap_ = Even;
+  namedSetup_ = nullptr;
+  side_ = Black;
+  result_ = 0;
+  errorText_.clear();
+}
+
+bool RecordReader::ReadLine(const char* line) {
+  ++lineNumber_;
+  if (ParseHeaderLine(line)) return true;
+  if (line[0] == '#') return true;
+  if (line[0] == '*') {
+    // A full comment store or comment only loses this line.
+    game_.record.AddComment(game_.record.recordLength, line + 1);
+    return true;
+  }
+  if (gameEnded_) return false;
+  // Other programs write their variations after the main line, each under
+  // a "変化：" line; their moves must not run on as the main line's.
+  if (moveLineSeen_ && scan::StartsWith(line, Sj("変化："))) return false;
+  if (ParseSetupLine(line)) return true;
+  if (ParseNameOrHandLine(line)) return true;
+  int row = ParseBoardRow(line);
+  if (row < 0) {
+    result_ = 1;
+    errorText_.clear();
+    return false;
+  }
+  if (row > 0) return true;
+
+  if (!moveLineSeen_ && LooksLikeMoveLine(line)) {
+    FixStartPosition();
+    moveLineSeen_ = true;
+  }
+  int r = ParseTovMoveLine(line);
+  if (r == MoveNothing || r == MoveResigned) r = ParseTo2MoveLine(line);
+  if (r == MoveError) {
+    result_ = 1;
+    return false;
+  }
+  if (r == MoveGameEnded) gameEnded_ = true;
+  return !full_ && game_.record.recordLength < MaxEntries;
+}
+
+void RecordReader::FixStartPosition() {
+  if (startFixed_) return;
+  startFixed_ = true;
+  Board& b = game_.board;
+  Position& pos = b.slot[0];
+  b.sideToMove = side_;
+  if (rows_ == 0) {
+    if (handicap_ <= SixPieceHandicap) {
+      SetUpHandicap(pos, handicap_);
+    } else if (namedSetup_ != nullptr) {
+      SetUpHandicap(pos, Even);
+      for (const unsigned char* c = namedSetup_; *c != 0; ++c) RemovePiece(pos, *c);
+    }
+    game_.CommitStartPosition(side_);
+    return;
+  }
+  game_.CommitStartPosition(side_);
+  if (whiteHand_) return;
+  // Without a line for White's hand, every piece of the set that is neither
+  // on the board nor in Black's hand is White's.
+  for (int k = Pawn; k <= Rook; ++k)
+    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
+      if (pos.cellOf[id] == 0 && pos.handEnd < CellCount) {
+        pos.cells[pos.handEnd] = static_cast<PieceCode>(k | White);
+        pos.idAt[pos.handEnd] = 0;
+        ++pos.handEnd;
+      }
+  game_.CommitStartPosition(side_);
+}
+
+int RecordReader::Finish() {
+  FixStartPosition();
+  Board& b = game_.board;
+  b.workSlot = 0;
+  b.LoadStartPosition(0);
+  b.plyCount = 0;
+  game_.record.changeCount = 0;
+  return result_;
+}
+
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated) {
+  RecordReader reader(game);
+  reader.Reset();
+  std::string line;
+  std::size_t pos = 0;
+  while (pos < cp932Text.size()) {
+    std::size_t eol = cp932Text.find('\n', pos);
+    std::size_t end = eol == std::string_view::npos ? cp932Text.size() : eol;
+    std::size_t next = eol == std::string_view::npos ? end : eol + 1;
+    if (end > pos && cp932Text[end - 1] == '\r') --end;
+    // Lines are taken whole, however long: a piece of a long line must not
+    // read as a line of its own (the tail of a long comment as a comment).
+    line.assign(cp932Text.substr(pos, end - pos));
+    if (!reader.ReadLine(line.c_str())) break;
+    pos = next;
+  }
+  int result = reader.Finish();
+  errorText = reader.errorText();
+  if (rotated != nullptr) *rotated = reader.rotated();
+  return result;
+}
+
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return -1;
+  return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated);
+}
+
+}  // namespace tovu

@@ -1,0 +1,101 @@
+// The one reader of text records other than CSA: TOV and TO2 records, board
+// texts (.bod) and the KIF and KI2 records of other programs. Each line is
+// classified by its content, so one file may mix header lines, a diagram,
+// comments and both kinds of move lines. Every move is played on the board
+// while it is read, so the record that results always replays.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/game.h"
+
+namespace tovu {
+
+// Replaces the record of `game` with the text (CP932 bytes, LF or CR LF).
+// Returns 0, or 1 for an error in the text: `errorText` then holds
+// "%d手目:\"%s\"" for a move (empty for a malformed diagram row) and what was
+// read before the failing line stays. Rule violations under ルール確認 are
+// warnings shown through game.ui(), not errors. Afterwards the board shows
+// the start position and the record counts as not modified. `rotated`, when
+// given, receives the 盤面回転 flag of the text.
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
+                   bool* rotated = nullptr);
+
+// The same for a file; UTF-8 files are converted first. -1 when the file
+// cannot be read, and then nothing has changed.
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
+                   bool* rotated = nullptr);
+
+// What one move text or move line gave.
+enum MoveLineResult : int {
+  MoveError = -1,     // cannot be read or played: reading stops with 1
+  MoveNothing = 0,    // not a move (or not the next one)
+  MovePlayed = 1,     // a move was played
+  MoveResigned = 2,   // 投了: stored, reading goes on
+  MoveGameEnded = 3,  // an end code 1..10: the game has ended
+  MoveRecordFull = 4  // the record holds 2,000 entries: reading stops quietly
+};
+
+// The reader's state for one run, with each parsing step as its own
+// operation so that other readers (the pasted text) can run them in their
+// own order. Lines are zero-terminated, without their line end.
+class RecordReader {
+ public:
+  explicit RecordReader(Game& game) : game_(game) {}
+
+  // Clears the record, header, names and board before the first line.
+  void Reset();
+  // Takes one line through every step in order; false when reading stops.
+  bool ReadLine(const char* line);
+  // Fixes the start position if no move line did, goes back to the start
+  // and marks the record as not modified. Returns the result 0 or 1.
+  int Finish();
+
+  // The steps. Each returns whether it recognised the line.
+  bool ParseHeaderLine(const char* line);
+  bool ParseSetupLine(const char* line);
+  bool ParseNameOrHandLine(const char* line);
+  // 1 a row was read, 0 not a row, -1 a malformed row.
+  int ParseBoardRow(const char* line);
+  int ParseTovMoveLine(const char* line);
+  int ParseTo2MoveLine(const char* line);
+  // Plays `text` as entry n with `seconds` of thought.
+  int ParseMoveText(int n, const char* text, int seconds);
+  // Adds the pieces of a hand list to slot 0 for `side`.
+  void ParseHandList(const char* text, Side side);
+
+  // The start position rules: the diagram read (with the remaining pieces in
+  // White's hand when no White hand line came), else the handicap's setup.
+  void FixStartPosition();
+
+  int result() const { return result_; }
+  const std::string& errorText() const { return errorText_; }
+  bool rotated() const { return rotated_; }
+  int handicap() const { return handicap_; }
+  Side sideToMove() const { return side_; }
+  int boardRows() const { return rows_; }
+  bool gameEnded() const { return gameEnded_; }
+
+ private:
+  int PlayEnd(int n, int code, int seconds);
+  void SetMoveError(int n, const char* text);
+
+  Game& game_;
+  int rows_ = 0;
+  int lineNumber_ = 0;
+  bool moveLineSeen_ = false;
+  bool startFixed_ = false;
+  bool gameEnded_ = false;
+  bool whiteHand_ = false;
+  bool rotated_ = false;
+  bool full_ = false;
+  bool sideLineSeen_ = false;
+  int handicap_ = 0;
+  const unsigned char* namedSetup_ = nullptr;  // cells a handicap name outside the table empties
+  Side side_ = Black;
+  int result_ = 0;
+  std::string errorText_;
+};
+
+}  // namespace tovu

@@ -1,0 +1,84 @@
+// The compact move line of TO2 and KI2 records: several moves to a line,
+// each after a side mark or after its number, and the closing "まで" line.
+#include <string>
+#include <string_view>
+
+#include "formats/line_scan.h"
+#include "formats/record_reader.h"
+#include "formats/vocabulary.h"
+#include "model/text.h"
+
+namespace tovu {
+
+namespace {
+
+int CharBytes(const char* p) {
+  return IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0' ? 2 : 1;
+}
+
+// The next side mark in [p, end), character by character so that a trail
+// byte is never taken for the start of a mark; `end` when there is none.
+const char* NextSideMark(const char* p, const char* end) {
+  while (p < end && *p != '\0') {
+    if (SideMarkLength(p) > 0) return p;
+    p += CharBytes(p);
+  }
+  return end;
+}
+
+// Where `word` begins in `p`, searched character by character; nullptr if not.
+const char* FindWord(const char* p, std::string_view word) {
+  for (; *p != '\0'; p += CharBytes(p))
+    if (scan::StartsWith(p, word)) return p;
+  return nullptr;
+}
+
+const char* LineEnd(const char* p) {
+  while (*p != '\0') ++p;
+  return p;
+}
+
+}  // namespace
+
+int RecordReader::ParseTo2MoveLine(const char* line) {
+  const std::string& fullSpace = Sj("　");
+  const char* p = line;
+  for (;;) {
+    int m = game_.record.recordLength;
+    while (scan::StartsWith(p, fullSpace)) p += fullSpace.size();
+    if (*p == '\0') return MoveNothing;
+
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    const char* closing = nullptr;
+    if (int mark = SideMarkLength(p); mark > 0) {
+      begin = p + mark;
+      end = LineEnd(begin);
+    } else if (m >= 1 && (closing = FindWord(p, Sj("まで"))) != nullptr) {
+      begin = closing;
+      end = LineEnd(begin);
+    } else {
+      // "%s %s": the number of the move, then its text.
+      std::string_view number;
+      std::string_view word;
+      const char* q = scan::ScanWord(p, 0, number);
+      if (q == nullptr || scan::ScanWord(q, 0, word) == nullptr) return MoveNothing;
+      int n = 0;
+      std::string digits(number);
+      if (scan::ScanInt(digits.c_str(), 0, n) == nullptr) n = 0;
+      if (n != m + 1 && n != m + 2) return MoveNothing;
+      begin = word.data();
+      end = word.data() + word.size();
+      begin += SideMarkLength(begin);
+      if (begin > end) begin = end;
+    }
+    end = NextSideMark(begin, end);
+
+    std::string text(begin, static_cast<std::size_t>(end - begin));
+    int result = ParseMoveText(m + 1, text.c_str(), 0);
+    if (result != MovePlayed && result != MoveResigned) return result;
+    p = end;
+  }
+}
+
+}  // namespace tovu
