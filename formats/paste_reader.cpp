@@ -163,6 +163,7 @@ int ReadPastedText(Game& game, std::string_view text, int viewMode, std::string&
   if (nul != std::string_view::npos) text = text.substr(0, nul);
   const int result = ReadPastedLines(game, text, errorText);
   GameRecord& r = game.record;
+  game.ui().SetModified(false);
   if (viewMode == ViewEditing) {
     if (r.recordLength > 0) {
       r.ClearRecord();

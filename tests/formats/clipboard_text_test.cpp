@@ -198,7 +198,9 @@ TEST_F(Paste, CopiedTovTextComesBack) {
   BuildTovText(source, text);
 
   game.record.recordName = "old";
+  ui.modified = true;
   EXPECT_EQ(PasteText(game, text, 4), 0);
+  EXPECT_FALSE(ui.modified);
   EXPECT_EQ(game.record.blackName, "Black");
   EXPECT_EQ(game.record.whiteName, "White");
   ASSERT_EQ(game.record.recordLength, 5);
