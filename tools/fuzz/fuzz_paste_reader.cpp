@@ -1,0 +1,33 @@
+// Fuzz target: any bytes pasted as a record or board text, while viewing and
+// in board editing; the record read is then replayed to its end.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formats/clipboard_text.h"
+#include "model/game.h"
+#include "model/sfen.h"
+
+namespace {
+
+void PasteAndReplay(std::string_view text, int viewMode) {
+  tovu::Game game;  // the null interface answers every message box with OK
+  std::string error;
+  tovu::ReadPastedText(game, text, viewMode, error);
+  game.board.LoadStartPosition(0);
+  game.board.plyCount = 0;
+  for (int n = 1; n <= game.record.recordLength; ++n) {
+    game.MakeMove(tovu::QuietMove, 0, tovu::StepForward, tovu::Silent);
+  }
+  tovu::ToSfen(game.board);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  PasteAndReplay(text, 4);  // viewing
+  PasteAndReplay(text, 2);  // board editing
+  return 0;
+}
