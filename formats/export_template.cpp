@@ -20,7 +20,8 @@ std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool c
     if (clipboard && ui != nullptr) ui->WarningSound();
     return next;
   }
-  if (clipboard && bytes.size() > 4095) bytes.resize(4095);
+  // The clipboard takes at most 4,095 bytes, never half a character.
+  if (clipboard && bytes.size() > 4095) bytes.resize(FitBytes(bytes, 4095));
   out += ToCrLf(bytes);
   return next;
 }
