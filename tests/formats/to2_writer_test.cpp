@@ -1,7 +1,10 @@
 #include "formats/to2_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <memory>
@@ -336,6 +339,28 @@ TEST_F(To2File, WritesTheBodyWithCrLf) {
   ASSERT_EQ(WriteFileAtomically(notFolder, "x"), 0);
   EXPECT_EQ(WriteTo2File(*game, notFolder + "/a.to2"), 1);
   EXPECT_EQ(game->record.changeCount, 4);
+}
+
+TEST_F(To2File, FailedWriteKeepsTheOldFile) {
+  std::string path = folder + "/old.to2";
+  ASSERT_EQ(WriteFileAtomically(path, "old\r\n"), 0);
+  Fill(*game, Shuttle(400));
+  game->record.changeCount = 2;
+  // A file-size limit makes the write fail, for root too.
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 512;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int result = WriteTo2File(*game, path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(game->record.changeCount, 2);
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, "old\r\n");
 }
 
 }  // namespace
