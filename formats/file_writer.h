@@ -11,7 +11,8 @@ namespace tovu {
 // Results of the writers: 0 written, 1 cannot create, 2 a write failed.
 enum WriteResult : int { WriteOk = 0, WriteCannotCreate = 1, WriteFailed = 2 };
 
-// Replaces `path` with `bytes` (already CP932 with CR LF line ends).
+// Replaces `path` with `bytes` (already CP932 with CR LF line ends). A
+// symbolic link is followed; a device is written in place.
 // 1 when the temporary file cannot be created, 2 when writing or renaming
 // fails; the old file is then left as it was.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
