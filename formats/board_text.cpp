@@ -207,7 +207,7 @@ void BoardTemplate::InsertFile(std::string_view& rest) {
     if (!File()) game_.ui().WarningSound();
     return;
   }
-  if (!File() && bytes.size() > kClipboardInsertMax) bytes.resize(kClipboardInsertMax);
+  if (!File()) bytes = CutToBytes(bytes, kClipboardInsertMax);  // whole characters only
   out_ += bytes;
 }
 

@@ -10,6 +10,8 @@
 
 #include "formats/csa_reader.h"
 #include "formats/file_writer.h"
+#include "formats/record_reader.h"
+#include "model/sfen.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
 
@@ -260,6 +262,9 @@ TEST_F(BoardText, InsertedFiles) {
   // The clipboard takes names of 200 bytes and 4,095 bytes of a file.
   EXPECT_EQ(Template("%\"" + big + "\"", BoardFileVariant), std::string(5000, 'z'));
   EXPECT_EQ(Template("%\"" + big + "\"", BoardClipboardVariant), std::string(4095, 'z'));
+  // A character across the limit is left out whole.
+  ASSERT_EQ(WriteFileAtomically(big, std::string(4094, 'z') + Utf8ToCp932("歩")), 0);
+  EXPECT_EQ(Template("%\"" + big + "\"", BoardClipboardVariant), std::string(4094, 'z'));
   ASSERT_EQ(WriteFileAtomically(longName, "long"), 0);
   EXPECT_EQ(Template("[%\"" + longName + "\"]", BoardFileVariant), "[long]");
   EXPECT_EQ(Template("[%\"" + longName + "\"]", BoardClipboardVariant), "[]");
@@ -322,6 +327,45 @@ TEST_F(BoardText, FileErrorsKeepTheOldFile) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(result, 2);
   EXPECT_EQ(FileBytes(path), "old text\r\n");
+}
+
+// What a board file holds reads back as the displayed position: the
+// diagram becomes the start, with its hands, names and side to move.
+TEST_F(BoardText, ReadsBackAsTheDisplayedPosition) {
+  std::string pawns;
+  for (int i = 0; i < 18; ++i) pawns += "00FU";
+  struct Case {
+    const char* name;
+    std::string csa;
+    int ply;
+    int moveStyle;
+  } cases[] = {
+      {"even start", "+7776FU\n", 0, 3},
+      {"after a capture, White to move", kRecapture, 3, 3},
+      {"after the recapture, 森 form caption", kRecapture, 4, 0},
+      {"rook handicap, 上手 to move", "N+Shitate\nN-Uwate\nPI82HI\n-\n-3334FU\n+7776FU\n", 2, 3},
+      {"eighteen pawns in hand", "P-51OU\nP+59OU\nP+" + pawns + "\nP-00AL\n+\n", 0, 3},
+  };
+  for (const auto& c : cases) {
+    Game written;
+    ReadRecord(written, c.csa);
+    written.settings.moveStyle = static_cast<std::uint8_t>(c.moveStyle);
+    StepTo(written, c.ply);
+    const std::string path = folder + "/round.bod";
+    ASSERT_EQ(WriteBoardFile(written, dateTime, path), 0) << c.name;
+
+    Game read;
+    std::string error;
+    ASSERT_EQ(ReadRecordFile(read, path, error), 0) << c.name << ": " << error;
+    const Board& shown = written.board;
+    EXPECT_EQ(ToSfen(read.board.start.pos, read.board.start.sideToMove, 1),
+              ToSfen(shown.slot[0], shown.sideToMove, 1))
+        << c.name;
+    EXPECT_EQ(read.record.recordLength, 0) << c.name;
+    EXPECT_EQ(read.record.blackName, written.record.blackName) << c.name;
+    EXPECT_EQ(read.record.whiteName, written.record.whiteName) << c.name;
+    EXPECT_EQ(read.record.handicap, written.record.handicap) << c.name;
+  }
 }
 
 }  // namespace
