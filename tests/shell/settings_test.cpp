@@ -374,11 +374,11 @@ TEST_F(SettingsFileTest, ReadOnlyKeysAreNotWritten) {
 
 TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(SaveSettings(dir_ + "missing/x.ENV", Settings{}), -1);
-  // A target that cannot be replaced: the old contents stay.
+  // A target that cannot be replaced: what it holds stays.
   fs::create_directory(dir_ + "busy.ENV");
   fs::path inside = fs::path(dir_ + "busy.ENV") / "keep";
   ASSERT_EQ(WriteFileAtomically(inside.string(), "old"), 0);
-  EXPECT_EQ(SaveSettings(dir_ + "busy.ENV", Settings{}), 2);
+  EXPECT_EQ(SaveSettings(dir_ + "busy.ENV", Settings{}), -1);
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(inside.string(), bytes));
   EXPECT_EQ(bytes, "old");
@@ -386,6 +386,10 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 1);
+  // A write that fails after the file was opened.
+  if (fs::exists("/dev/full")) {
+    EXPECT_EQ(SaveSettings("/dev/full", Settings{}), 2);
+  }
 }
 
 TEST(NormaliseFolder, Forms) {
