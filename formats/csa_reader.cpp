@@ -115,6 +115,8 @@ bool CsaReader::HandleLine(std::string_view line) {
       return true;
     case '%':
       return ReadEnd(line);
+    case '/':
+      return false;  // the next game of a file of several: only the first is read
     default:
       break;
   }

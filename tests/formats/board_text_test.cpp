@@ -242,7 +242,7 @@ TEST_F(BoardText, UnknownCodesAreSilentInFilesAndReportedOnTheClipboard) {
 }
 
 TEST_F(BoardText, InsertedFiles) {
-  std::string inserted = folder + "/part.txt";
+  std::string inserted = folder + "/inserted.txt";
   ASSERT_EQ(WriteFileAtomically(inserted, "one\ntwo\r\n"), 0);
   std::string big = folder + "/big.txt";
   ASSERT_EQ(WriteFileAtomically(big, std::string(5000, 'z')), 0);

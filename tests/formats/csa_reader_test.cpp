@@ -177,6 +177,15 @@ TEST(CsaReader, EndKeywordsEndTheReading) {
   }
 }
 
+TEST(CsaReader, OnlyTheFirstGameOfSeveral) {
+  Game game;
+  Read r = ReadText(game, "N+one\nPI\n+\n+7776FU\n/\nN+two\nPI82HI\n-\n-3334FU\n");
+  EXPECT_EQ(r.result, 0) << r.error;
+  EXPECT_EQ(game.record.blackName, "one");
+  EXPECT_EQ(game.record.handicap, 0);
+  EXPECT_EQ(MovesPlayed(game.record), 1);
+}
+
 TEST(CsaReader, ResignationBeforeAnyMoveAndInAHandicapGame) {
   Game game;
   ASSERT_EQ(ReadText(game, "PI82HI\n-\n%TORYO\n").result, 0);
