@@ -47,6 +47,8 @@ class CsaReader {
   void Reset();
   // One line; false ends the reading.
   bool HandleLine(std::string_view line);
+  // One statement of a line; `comma` receives where another one follows.
+  bool HandleStatement(std::string_view line, std::size_t& comma);
   void ReadName(std::string_view line);
   void ReadHeader(std::string_view line);
   bool ReadEnd(std::string_view line);
@@ -99,6 +101,18 @@ int CsaReader::Read(std::string_view text) {
 }
 
 bool CsaReader::HandleLine(std::string_view line) {
+  // A comma after a move or time starts another statement on the same line
+  // (a comment after the comma ends it).
+  for (;;) {
+    std::size_t comma = std::string_view::npos;
+    if (!HandleStatement(line, comma)) return false;
+    if (comma == std::string_view::npos) return true;
+    line = line.substr(comma + 1);
+    if (!line.empty() && line[0] == '\'') return true;
+  }
+}
+
+bool CsaReader::HandleStatement(std::string_view line, std::size_t& comma) {
   if (line.empty()) return true;
   switch (line[0]) {
     case '\'':
@@ -130,18 +144,13 @@ bool CsaReader::HandleLine(std::string_view line) {
   }
   if (line[0] != 'T' && line[0] != '+' && line[0] != '-') return true;  // V2.2 and the like
 
-  // A comma starts another statement on the same line.
-  std::size_t comma = line.find(',');
+  comma = line.find(',');
   std::string_view first = line.substr(0, comma);
   if (first[0] == 'T') {
     ReadTime(first);
-  } else if (!ReadMove(first)) {
-    return false;
+    return true;
   }
-  if (comma == std::string_view::npos) return true;
-  std::string_view rest = line.substr(comma + 1);
-  if (!rest.empty() && rest[0] == '\'') return true;
-  return HandleLine(rest);
+  return ReadMove(first);
 }
 
 void CsaReader::ReadName(std::string_view line) {

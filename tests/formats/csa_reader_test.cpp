@@ -177,6 +177,18 @@ TEST(CsaReader, EndKeywordsEndTheReading) {
   }
 }
 
+TEST(CsaReader, ALongLineOfStatements) {
+  // Hundreds of thousands of statements on one line are taken one after the
+  // other, the last time counting.
+  std::string line = "+7776FU";
+  for (int i = 0; i < 300000; ++i) line += ",T" + std::to_string(i % 7);
+  Game game;
+  Read r = ReadText(game, line + ",-3334FU\n");
+  EXPECT_EQ(r.result, 0) << r.error.substr(0, 40);
+  ASSERT_EQ(MovesPlayed(game.record), 2);
+  EXPECT_EQ(game.record.entries[1].seconds, 299999 % 7);
+}
+
 TEST(CsaReader, OnlyTheFirstGameOfSeveral) {
   Game game;
   Read r = ReadText(game, "N+one\nPI\n+\n+7776FU\n/\nN+two\nPI82HI\n-\n-3334FU\n");
