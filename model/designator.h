@@ -11,21 +11,21 @@ namespace tovu {
 
 inline constexpr std::uint8_t NoPromotionFlag = 0x40;  // bit 6 of a DesignatorCode
 enum DesignatorIndex : int {
-  DropWord = 0,     // a drop that needs 打 / a board move no word singles out
+  DropWord = 0,  // a drop that needs 打 / a board move no word singles out
   Unambiguous = 1,
-  Forward = 2,      // 行
-  Straight = 3,     // 直
-  Backward = 4,     // 引
-  Up = 5,           // 上
-  Sideways = 6,     // 寄
-  Right = 7,        // 右
-  Left = 8,         // 左
-  RightBack = 9,    // 右引
-  RightSide = 10,   // 右寄
-  RightUp = 11,     // 右上
-  LeftBack = 12,    // 左引
-  LeftSide = 13,    // 左寄
-  LeftUp = 14,      // 左上
+  Forward = 2,     // 行
+  Straight = 3,    // 直
+  Backward = 4,    // 引
+  Up = 5,          // 上
+  Sideways = 6,    // 寄
+  Right = 7,       // 右
+  Left = 8,        // 左
+  RightBack = 9,   // 右引
+  RightSide = 10,  // 右寄
+  RightUp = 11,    // 右上
+  LeftBack = 12,   // 左引
+  LeftSide = 13,   // 左寄
+  LeftUp = 14,     // 左上
 };
 
 // The designator words of indices 0..14 (0 and 1 empty), CP932.

@@ -25,8 +25,8 @@ class Game {
   Board board;
   GameRecord record;
   Settings settings;
-  std::int64_t clockRef = 0;       // when the current player's thinking began
-  bool playClockStarted = false;   // the play clock has run in this game
+  std::int64_t clockRef = 0;      // when the current player's thinking began
+  bool playClockStarted = false;  // the play clock has run in this game
 
   UiPort& ui() { return *ui_; }
   const Clock& clock() const { return *clock_; }

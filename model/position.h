@@ -10,9 +10,9 @@
 namespace tovu {
 
 struct Position {
-  PieceCode cells[CellCount];  // board 11..99, border 0xFF, hand list 111..148
-  std::uint8_t handEnd;        // one past the last used hand entry
-  PieceId idAt[CellCount];     // piece id on each cell or hand entry
+  PieceCode cells[CellCount];        // board 11..99, border 0xFF, hand list 111..148
+  std::uint8_t handEnd;              // one past the last used hand entry
+  PieceId idAt[CellCount];           // piece id on each cell or hand entry
   std::uint8_t cellOf[IdCount + 1];  // cell of each id, 0 = in the piece box
 };
 

@@ -10,17 +10,19 @@ namespace tovu {
 
 // Destination byte of an end marker.
 enum EndCode : std::uint8_t {
-  Resign = 0,       // 投了
-  Suspend = 1,      // 中断 (readers also accept 封じ手)
-  Impasse = 5,      // 持将棋
-  Mated = 6,        // 詰み
-  Repetition = 7,   // 千日手
-  TimeLoss = 9,     // 切れ負け
+  Resign = 0,         // 投了
+  Suspend = 1,        // 中断 (readers also accept 封じ手)
+  Impasse = 5,        // 持将棋
+  Mated = 6,          // 詰み
+  Repetition = 7,     // 千日手
+  TimeLoss = 9,       // 切れ負け
   EnteringKing = 10,  // 入玉勝ち (vocabulary only)
 };
 // Step commands travel in the same byte as end codes (MakeMove only).
 enum StepCommand : std::uint8_t { TakeBackTwo = 2, TakeBackOne = 3, StepForward = 8 };
-constexpr bool IsEndMarker(std::uint8_t to) { return to <= 10; }
+constexpr bool IsEndMarker(std::uint8_t to) {
+  return to <= 10;
+}
 
 struct MoveEntry {
   std::uint8_t from = 0;

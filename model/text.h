@@ -45,8 +45,8 @@ inline std::string CutToBytes(std::string_view text, std::size_t n) {
 
 // A Japanese literal written in UTF-8 in the source, as CP932 bytes. The
 // conversion runs once per literal; later uses return the same string.
-#define Sj(utf8_literal)                                                      \
-  ([]() -> const std::string& {                                               \
-    static const std::string converted = ::tovu::Utf8ToCp932(utf8_literal);   \
-    return converted;                                                         \
+#define Sj(utf8_literal)                                                    \
+  ([]() -> const std::string& {                                             \
+    static const std::string converted = ::tovu::Utf8ToCp932(utf8_literal); \
+    return converted;                                                       \
   }())

@@ -14,7 +14,9 @@ using PieceId = std::uint8_t;    // 1..40, 0 none
 
 inline constexpr Side Black = 0x80;
 inline constexpr Side White = 0x00;
-constexpr Side OtherSide(Side s) { return static_cast<Side>(0x80 - s); }
+constexpr Side OtherSide(Side s) {
+  return static_cast<Side>(0x80 - s);
+}
 
 inline constexpr PieceCode Offboard = 0xFF;
 inline constexpr int HandBase = 111;   // first hand-list entry
@@ -43,20 +45,28 @@ inline constexpr PieceCode PromotedBit = 0x08;
 inline constexpr PieceCode BlackBit = 0x80;
 inline constexpr std::uint8_t PromoteFlag = 0x80;  // on a move's `to` byte
 
-constexpr int KindOf(PieceCode p) { return p & 0x0F; }
-constexpr int BaseKindOf(PieceCode p) { return (p & 0x0F) == King ? King : (p & 0x07); }
-constexpr Side SideOf(PieceCode p) { return static_cast<Side>(p & BlackBit); }
-constexpr bool IsPromoted(PieceCode p) { return (p & 0x0F) > King; }
+constexpr int KindOf(PieceCode p) {
+  return p & 0x0F;
+}
+constexpr int BaseKindOf(PieceCode p) {
+  return (p & 0x0F) == King ? King : (p & 0x07);
+}
+constexpr Side SideOf(PieceCode p) {
+  return static_cast<Side>(p & BlackBit);
+}
+constexpr bool IsPromoted(PieceCode p) {
+  return (p & 0x0F) > King;
+}
 
 namespace detail {
 constexpr std::array<std::uint8_t, 100> MakeFileTable() {
   std::array<std::uint8_t, 100> t{};
-  for (int c = 0; c < 100; ++c) t[c] = (c % 10 == 0) ? 0 : static_cast<std::uint8_t>(c / 10);
+  for (int c = 0; c < 100; ++c) t[c] = static_cast<std::uint8_t>((c % 10 == 0) ? 0 : c / 10);
   return t;
 }
 constexpr std::array<std::uint8_t, 100> MakeRankTable() {
   std::array<std::uint8_t, 100> t{};
-  for (int c = 0; c < 100; ++c) t[c] = (c / 10 == 0) ? 0 : static_cast<std::uint8_t>(c % 10);
+  for (int c = 0; c < 100; ++c) t[c] = static_cast<std::uint8_t>((c / 10 == 0) ? 0 : c % 10);
   return t;
 }
 inline constexpr auto FileTable = MakeFileTable();
@@ -64,10 +74,18 @@ inline constexpr auto RankTable = MakeRankTable();
 }  // namespace detail
 
 // File and rank digits of a cell 0..99; 0 when the cell is not a board square.
-constexpr int FileOf(int cell) { return cell >= 0 && cell < 100 ? detail::FileTable[cell] : 0; }
-constexpr int RankOf(int cell) { return cell >= 0 && cell < 100 ? detail::RankTable[cell] : 0; }
-constexpr bool IsSquare(int cell) { return cell >= 11 && cell <= 99 && cell % 10 != 0; }
-constexpr bool IsHandIndex(int cell) { return cell >= HandBase && cell < CellCount; }
+constexpr int FileOf(int cell) {
+  return cell >= 0 && cell < 100 ? detail::FileTable[cell] : 0;
+}
+constexpr int RankOf(int cell) {
+  return cell >= 0 && cell < 100 ? detail::RankTable[cell] : 0;
+}
+constexpr bool IsSquare(int cell) {
+  return cell >= 11 && cell <= 99 && cell % 10 != 0;
+}
+constexpr bool IsHandIndex(int cell) {
+  return cell >= HandBase && cell < CellCount;
+}
 
 // First and last PieceId of each base kind (index 1..8; 8 = both kings).
 struct IdSpan {

@@ -21,7 +21,7 @@ TEST(Text, RoundTripAndReplacement) {
   } cases[] = {
       {"abc", "abc", false},
       {"▲７六歩", "\x81\xA3\x82\x56\x98\x5A\x95\xE0", false},
-      {"\xE2\x91\xA0", "\x87\x40", false},  // ① is in CP932's NEC rows
+      {"\xE2\x91\xA0", "\x87\x40", false},         // ① is in CP932's NEC rows
       {"a\xF0\x9F\x98\x80z", "a\x81\xACz", true},  // an emoji CP932 lacks
       {"\xC3\xA9", "\x81\xAC", true},              // é
   };
@@ -56,11 +56,13 @@ TEST(Text, LeadBytesAndCutting) {
 }
 
 TEST(Text, FileTextDetection) {
-  EXPECT_EQ(FileTextToCp932("\xEF\xBB\xBF" "abc"), "abc");
+  EXPECT_EQ(FileTextToCp932("\xEF\xBB\xBF"
+                            "abc"),
+            "abc");
   EXPECT_EQ(FileTextToCp932("\xE5\x85\x88"), Sj("先"));  // UTF-8 without BOM
-  EXPECT_EQ(FileTextToCp932("\x90\xE6"), "\x90\xE6");      // CP932 stays
+  EXPECT_EQ(FileTextToCp932("\x90\xE6"), "\x90\xE6");    // CP932 stays
   EXPECT_EQ(FileTextToCp932("plain"), "plain");
-  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));      // overlong
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
   EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
 }
