@@ -11,7 +11,8 @@ namespace tovu::scan {
 
 // True when `p` begins with the bytes of `word`.
 inline bool StartsWith(const char* p, std::string_view word) {
-  return std::strncmp(p, word.data(), word.size()) == 0;
+  if (word.empty()) return true;
+  return *p == word[0] && std::strncmp(p, word.data(), word.size()) == 0;
 }
 
 constexpr bool IsSpace(char c) {

@@ -60,7 +60,10 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
   while (StartsWith(p, fullSpace)) p += fullSpace.size();
   if (*p == '\0') return MoveNothing;
 
-  int code = ParseEndWord(p);
+  // A move begins with a digit, full-width or not; no end word does.
+  const std::string& zero = Sj("０");
+  bool digit = IsDigit(*p) || (p[0] == zero[0] && p[1] >= zero[1] && p[1] <= zero[1] + 9);
+  int code = digit ? -1 : ParseEndWord(p);
   if (code >= 0) return PlayEnd(n, code, seconds);
   if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
 
@@ -151,12 +154,13 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
 }
 
 int RecordReader::ParseTovMoveLine(const char* line) {
-  // "%3d %12c (%d:%d": number, twelve bytes of move text, minutes, seconds.
+  // "%d %12c (%d:%d": number, twelve bytes of move text, minutes, seconds.
+  // The number is read whole, so that moves past 999 keep their times.
   int number = 0;
   int minutes = 0;
   int secs = 0;
   std::string_view text;
-  const char* p = scan::ScanInt(line, 3, number);
+  const char* p = scan::ScanInt(line, 0, number);
   if (p == nullptr) return MoveNothing;
   p = scan::ScanBytes(scan::SkipSpaces(p), 12, text);
   if (p == nullptr) return MoveNothing;

@@ -43,6 +43,21 @@ int CharBytes(const char* p) {
 }  // namespace
 
 bool RecordReader::ParseHeaderLine(const char* line) {
+  // Every fixed key is Japanese or a "#" line: move lines pass at once.
+  if ((IsLeadByte(static_cast<unsigned char>(line[0])) || line[0] == '#') &&
+      ParseFixedHeaderLine(line))
+    return true;
+  const std::string& colon = Sj("：");
+  for (int k = 0; k < UserFieldCount; ++k) {
+    const std::string& name = game_.settings.userFieldNames[k];
+    if (name.empty() || !StartsWith(line, name) || !StartsWith(line + name.size(), colon)) continue;
+    game_.record.userValue[k] = Value(line + name.size() + colon.size());
+    return true;
+  }
+  return false;
+}
+
+bool RecordReader::ParseFixedHeaderLine(const char* line) {
   GameRecord& r = game_.record;
   struct Key {
     const std::string& word;
@@ -67,17 +82,11 @@ bool RecordReader::ParseHeaderLine(const char* line) {
     }
     return true;
   }
-  const std::string& colon = Sj("：");
-  for (int k = 0; k < UserFieldCount; ++k) {
-    const std::string& name = game_.settings.userFieldNames[k];
-    if (name.empty() || !StartsWith(line, name) || !StartsWith(line + name.size(), colon)) continue;
-    r.userValue[k] = Value(line + name.size() + colon.size());
-    return true;
-  }
   return false;
 }
 
 bool RecordReader::ParseSetupLine(const char* line) {
+  if (!IsLeadByte(static_cast<unsigned char>(line[0]))) return false;  // every key is Japanese
   const std::string& key = Sj("手合割：");
   if (StartsWith(line, key)) {
     const char* name = line + key.size();
@@ -106,6 +115,7 @@ bool RecordReader::ParseSetupLine(const char* line) {
 }
 
 bool RecordReader::ParseNameOrHandLine(const char* line) {
+  if (!IsLeadByte(static_cast<unsigned char>(line[0]))) return false;  // every key is Japanese
   GameRecord& r = game_.record;
   struct Key {
     const std::string& word;

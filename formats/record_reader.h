@@ -78,6 +78,7 @@ class RecordReader {
   bool gameEnded() const { return gameEnded_; }
 
  private:
+  bool ParseFixedHeaderLine(const char* line);
   int PlayEnd(int n, int code, int seconds);
   void SetMoveError(int n, const char* text);
 

@@ -20,7 +20,9 @@ int CharBytes(const char* p) {
 // byte is never taken for the start of a mark; `end` when there is none.
 const char* NextSideMark(const char* p, const char* end) {
   while (p < end && *p != '\0') {
-    if (SideMarkLength(p) > 0) return p;
+    // Every mark begins with 0x81 (▲ △ ▽) or 0xF0 (the user-defined ones).
+    unsigned char c = static_cast<unsigned char>(*p);
+    if ((c == 0x81 || c == 0xF0) && SideMarkLength(p) > 0) return p;
     p += CharBytes(p);
   }
   return end;
@@ -29,7 +31,7 @@ const char* NextSideMark(const char* p, const char* end) {
 // Where `word` begins in `p`, searched character by character; nullptr if not.
 const char* FindWord(const char* p, std::string_view word) {
   for (; *p != '\0'; p += CharBytes(p))
-    if (scan::StartsWith(p, word)) return p;
+    if (*p == word[0] && scan::StartsWith(p, word)) return p;
   return nullptr;
 }
 

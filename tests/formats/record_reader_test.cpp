@@ -525,6 +525,24 @@ TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
   EXPECT_EQ(r.Length(), MaxEntries);
 }
 
+TEST(RecordReader, MovesPastNineHundredNinetyNineKeepTheirTimes) {
+  const char* cycle[] = {"５八玉(59)", "５二玉(51)", "５九玉(58)", "５一玉(52)"};
+  std::string text;
+  for (int n = 1; n <= 1001; ++n) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%4d %s   ( 0:%02d/00:00:00)\n", n, cycle[(n - 1) % 4],
+                  n % 60);
+    text += line;
+  }
+  Reading r;
+  r.game.settings.ruleCheck = 0;
+  ASSERT_EQ(r.Read(text), 0) << r.Error();
+  ASSERT_EQ(r.Length(), 1001);
+  EXPECT_EQ(r.Entry(999).seconds, 999 % 60);
+  EXPECT_EQ(r.Entry(1000).seconds, 1000 % 60);
+  EXPECT_EQ(r.Entry(1001).seconds, 1001 % 60);
+}
+
 TEST(RecordReader, ANewReadReplacesTheWholeRecord) {
   Reading r;
   ASSERT_EQ(r.Read("手合割：角落ち\n表題：前\n上手：甲\n*c\n△６二銀\n"), 0);
