@@ -33,6 +33,16 @@ seed_patterns() {
   esac
 }
 
+# Dictionaries of each target's tokens.
+dict_of() {
+  case "$1" in
+    fuzz_record_reader | fuzz_paste_reader) echo "$here/record.dict" ;;
+    fuzz_csa_reader) echo "$here/csa.dict" ;;
+    fuzz_settings) echo "$here/settings.dict" ;;
+    *) echo "" ;;
+  esac
+}
+
 failed=0
 for t in "${targets[@]}"; do
   seeds="$build/seeds/$t"
@@ -46,10 +56,13 @@ for t in "${targets[@]}"; do
   fi
   own="$here/seeds/${t#fuzz_}"
   [ -d "$own" ] && find "$own" -type f -exec ln -sf {} "$seeds/" \;
+  dict=$(dict_of "$t")
+  dict_flag=()
+  [ -n "$dict" ] && [ -f "$dict" ] && dict_flag=(-dict="$dict")
   echo "== $t: $(find "$seeds" -mindepth 1 | wc -l) seeds, ${seconds}s"
   if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/$t" -max_total_time="$seconds" -timeout=10 -max_len=131072 \
-        -print_final_stats=1 "$work" "$seeds" >"$work/log.txt" 2>&1); then
+        -print_final_stats=1 "${dict_flag[@]}" "$work" "$seeds" >"$work/log.txt" 2>&1); then
     echo "!! $t failed; the log is $work/log.txt, the input is in $work/"
     tail -n 60 "$work/log.txt"
     failed=1
