@@ -52,7 +52,7 @@ void GameRecord::TruncateRecord(int n) {
 void GameRecord::ReleaseCommentsFrom(int n) {
   if (n < 0) n = 0;
   for (int i = n; i <= MaxEntries; ++i) {
-    std::uint8_t s = entries[i].comment;
+    int s = entries[i].comment;
     if (s == 0) continue;
     if (s <= MaxComments && slotUsed_[s]) {
       ReleaseSlot(s);
@@ -73,7 +73,7 @@ int GameRecord::AddComment(int n, const std::string& text) {
   if (n < 0 || n > MaxEntries) return -1;
   bool newline = text.empty() || text.back() != '\n';
   std::size_t added = text.size() + (newline ? 1 : 0);
-  std::uint8_t s = entries[n].comment;
+  int s = entries[n].comment;
   bool has = s >= 1 && s <= MaxComments && slotUsed_[s];
   if (!has) {
     int free = 0;
@@ -90,7 +90,7 @@ int GameRecord::AddComment(int n, const std::string& text) {
       return -1;
     }
     slotUsed_[free] = true;
-    entries[n].comment = static_cast<std::uint8_t>(free);
+    entries[n].comment = static_cast<std::uint16_t>(free);
   } else {
     std::string& old = comments_[s];
     if (old.size() + added > MaxCommentBytes) return -3;
@@ -112,7 +112,7 @@ int GameRecord::AddComment(int n, const std::string& text) {
 
 void GameRecord::DeleteComment(int n) {
   if (n < 0 || n > MaxEntries) return;
-  std::uint8_t s = entries[n].comment;
+  int s = entries[n].comment;
   if (s == 0) return;
   ReleaseSlot(s);
   entries[n].comment = 0;

@@ -30,10 +30,10 @@ struct MoveEntry {
   std::uint8_t piece = 0;
   std::uint8_t captured = 0;
   std::uint8_t designator = 0;
-  std::uint8_t comment = 0;  // comment slot 1..300, 0 none
+  std::uint16_t comment = 0;  // comment slot 1..300, 0 none (300 needs more than a byte)
   std::uint16_t seconds = 0;
 };
-static_assert(sizeof(MoveEntry) == 8);
+static_assert(sizeof(MoveEntry) == 10);
 
 inline constexpr int MaxEntries = 2000;
 inline constexpr int MaxComments = 300;

@@ -52,6 +52,15 @@ TEST(GameRecord, ThreeHundredAndFirstCommentIsRefused) {
   // Appending to an existing comment needs no new slot.
   EXPECT_EQ(r.AddComment(0, "y"), 0);
   EXPECT_EQ(*r.CommentOf(0), "x\ny\n");
+  // Every slot up to the 300th keeps its own text.
+  for (int n = 0; n < MaxComments; ++n) {
+    r.DeleteComment(n);
+    ASSERT_EQ(r.AddComment(n, std::to_string(n)), 0) << n;
+  }
+  for (int n = 0; n < MaxComments; ++n) {
+    ASSERT_NE(r.CommentOf(n), nullptr) << n;
+    EXPECT_EQ(*r.CommentOf(n), std::to_string(n) + "\n") << n;
+  }
 }
 
 struct AppendCase {
