@@ -1,9 +1,6 @@
 #include "formats/record_open.h"
 
-#if __has_include("formats/csa_reader.h")
 #include "formats/csa_reader.h"
-#define TOVU_HAVE_CSA_READER 1
-#endif
 #include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
@@ -20,14 +17,15 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
+int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
   std::string text = FileTextToCp932(bytes);
-#ifdef TOVU_HAVE_CSA_READER
-  if (IsCsaPath(path)) return ReadCsaText(game, text, errorText);
-#endif
-  return ReadRecordText(game, text, errorText);
+  if (IsCsaPath(path)) {
+    if (rotated != nullptr) *rotated = false;
+    return ReadCsaText(game, text, errorText);
+  }
+  return ReadRecordText(game, text, errorText, rotated);
 }
 
 }  // namespace tovu

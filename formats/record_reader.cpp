@@ -13,9 +13,12 @@ namespace tovu {
 
 namespace {
 // A line that begins a record's moves: its first word starts with a side
-// mark, or it reads as "%3d %12s".
+// mark, or it reads as "%3d %12s". Full-width spaces before a mark count as
+// spaces too, since the compact line skips them and plays the move.
 bool LooksLikeMoveLine(const char* line) {
-  if (SideMarkLength(scan::SkipSpaces(line)) > 0) return true;
+  const char* mark = scan::SkipSpaces(line);
+  while (scan::StartsWith(mark, Sj("　"))) mark += 2;
+  if (SideMarkLength(mark) > 0) return true;
   int n = 0;
   const char* p = scan::ScanInt(line, 3, n);
   return p != nullptr && *scan::SkipSpaces(p) != '\0';

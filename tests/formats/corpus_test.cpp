@@ -68,7 +68,6 @@ struct Difference {
   const char* end = nullptr;        // nullptr: as truth.tsv; "": no end entry
   const char* finalSfen = nullptr;  // nullptr: as truth.tsv
   int warnings = 0;                 // rule warnings shown while reading
-  bool checkComments = true;
   const char* reason = "";
 };
 
@@ -97,13 +96,6 @@ const Difference Differences[] = {
      .finalSfen = "l6+L1/r8/9/7p1/p8/1PP6/P3Pggsk/L3S+p+sg1/KNL2bg+p+r w bs3n10p 226",
      .reason = "no truth row: every move is legal and played; %KACHI (入玉勝ち) stores no "
                "code"},
-    {.file = "ki2/ki2030_005.ki2",
-     .checkComments = false,
-     .reason = "258 commented moves: the entry's one-byte comment slot wraps past 255, so "
-               "entries 256 on share earlier comments (a fault of the record's comment store)"},
-    {.file = "kif/kif043_010.kif",
-     .checkComments = false,
-     .reason = "as ki2030: more than 255 comment slots"},
     {.file = "kif/kif036_002.kif",
      .result = 1,
      .end = "",
@@ -256,7 +248,7 @@ void CheckCorpusFile(const std::string& file, const TruthRow* row) {
   ASSERT_NE(end, -2) << "an end truth.tsv names that we have no code for: " << row->end;
   EXPECT_EQ(LastEnd(game.record), end);
 
-  if (!IsCsaPath(path) && rc == 0 && (diff == nullptr || diff->checkComments)) {
+  if (!IsCsaPath(path) && rc == 0) {
     PlainFacts facts = ReadPlainFacts(path);
     EXPECT_EQ(game.record.blackName, CutToBytes(facts.blackName, NameBytes - 1));
     EXPECT_EQ(game.record.whiteName, CutToBytes(facts.whiteName, NameBytes - 1));

@@ -370,6 +370,7 @@ TEST(RecordReader, CompactLinesOfMarkedAndNumberedMoves) {
       {"  1 ７六歩     2 ３四歩\n  3 ２六歩\n", 3},
       {"  1 ７六歩(77)     2 ３四歩(33)\n", 2},
       {"  5 ７六歩     6 ３四歩\n", 0},  // not the next number: nothing
+      {"　▲７六歩　△３四歩\n", 2},       // full-width spaces before the marks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
