@@ -40,7 +40,8 @@ struct FontSetting {
 };
 
 struct Settings {
-  // Paths (kept in NormaliseFolder form).
+  // Paths (kept in NormaliseFolder form). Like every text here they are CP932;
+  // file-system calls take them through Cp932ToUtf8.
   std::string recordFolder;  // 棋譜パス (empty = the current folder)
   std::string mailFolder;    // 通信パス
 
