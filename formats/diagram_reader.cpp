@@ -5,7 +5,9 @@
 namespace tovu {
 
 int RecordReader::ParseBoardRow(const char* line) {
-  if (rows_ >= 9) return 0;  // only the first diagram of a text is read
+  // Only the first diagram of a text is read, and none once the start
+  // position is fixed: the board then carries the game.
+  if (rows_ >= 9 || startFixed_) return 0;
   const char* p = line;
   if (*p == ':') ++p;
   if (*p != '|') return 0;

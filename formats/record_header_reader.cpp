@@ -164,7 +164,8 @@ bool RecordReader::ParseNameOrHandLine(const char* line) {
 }
 
 void RecordReader::ParseHandList(const char* text, Side side) {
-  if (StartsWith(text, Sj("なし"))) return;
+  // Once the start position is fixed a hand line would change the game's board.
+  if (startFixed_ || StartsWith(text, Sj("なし"))) return;
   Position& pos = game_.board.slot[0];
   const std::string& fullSpace = Sj("　");
   const std::string& ten = Sj("十");

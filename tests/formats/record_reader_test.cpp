@@ -288,6 +288,18 @@ TEST(RecordReader, SideToMoveOfABoardText) {
   EXPECT_EQ(r.game.board.start.sideToMove, White);
 }
 
+TEST(RecordReader, DiagramAndHandLinesAfterTheStartLeaveTheBoardAlone) {
+  // "6+---" reads like a move line, so the start is fixed before the hand
+  // line and the row that follow it: the gold never reaches Black's hand.
+  Reading r;
+  EXPECT_EQ(r.Read(Diagram("後手の持駒：なし\n", "") + "6+---------------------------+\n" +
+                   "先手の持駒：金\n| 歩 ・ ・ ・ ・ ・ ・ ・ ・|一\n▲１三金打\n"),
+            1);
+  EXPECT_EQ(r.Error(), "1手目:\"１三金打\"");
+  EXPECT_EQ(r.StartSfen(), "7nl/7k1/9/9/9/9/9/9/4K4 b - 1");
+  EXPECT_EQ(r.Length(), 0);
+}
+
 TEST(RecordReader, RotatedLineSetsTheFlag) {
   Game game;
   std::string error;
