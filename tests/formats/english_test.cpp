@@ -13,6 +13,7 @@
 #include "formats/file_writer.h"
 #include "model/sfen.h"
 #include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(EnglishBoard, UnknownCodesReportedOnlyOnTheClipboard) {
   EXPECT_EQ(ui.boxes[1].text, "%q" + Utf8ToCp932(" は、使用できません。"));
   EXPECT_EQ(ui.warningSounds, 2);
 
-  const auto dir = std::filesystem::temp_directory_path() / "tovu_english_unknown";
+  const auto dir = ::tovu::testing::MakeTempDir("tovu_english_unknown");
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "b.txt").string();
   ASSERT_EQ(WriteEnglishBoardFile(game, dateTime, path), WriteOk);
@@ -318,7 +319,7 @@ TEST_F(EnglishBoard, UnknownCodesReportedOnlyOnTheClipboard) {
 }
 
 TEST_F(EnglishBoard, InsertsANamedFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "tovu_english_insert";
+  const auto dir = ::tovu::testing::MakeTempDir("tovu_english_insert");
   std::filesystem::create_directories(dir);
   const std::string inserted = (dir / "part.txt").string();
   {
@@ -336,7 +337,7 @@ TEST_F(EnglishBoard, InsertsANamedFile) {
 class EnglishFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "tovu_english_files";
+    dir = ::tovu::testing::MakeTempDir("tovu_english_files");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Play(game, kShortGame);

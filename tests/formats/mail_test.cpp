@@ -14,6 +14,7 @@
 #include "formats/to2_writer.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(Mail, TextRenewsTheDateAndTime) {
 class MailFiles : public Mail {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "tovu_mail_files";
+    dir = ::tovu::testing::MakeTempDir("tovu_mail_files");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     game.settings.mailFolder = dir.string() + "/";
