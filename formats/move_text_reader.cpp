@@ -65,6 +65,13 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
   bool digit = IsDigit(*p) || (p[0] == zero[0] && p[1] >= zero[1] && p[1] <= zero[1] + 9);
   int code = digit ? -1 : ParseEndWord(p);
   if (code >= 0) return PlayEnd(n, code, seconds);
+  if (!digit) {
+    // Other programs' end words: the game ends there, so the record opens
+    // with every move rather than stopping with a move error.
+    int foreign = ParseForeignEndWord(p);
+    if (foreign >= 0) return PlayEnd(n, foreign, seconds);
+    if (foreign == NoEndCode) return MoveGameEnded;
+  }
   if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
 
   // The destination.

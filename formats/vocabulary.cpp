@@ -234,4 +234,12 @@ int ParseEndWord(const char* text, const char** rest) {
   return -1;
 }
 
+int ParseForeignEndWord(const char* text) {
+  if (std::strncmp(text, "Time-up", 7) == 0) return TimeLoss;
+  for (const std::string* word :
+       {&Sj("反則勝ち"), &Sj("反則負け"), &Sj("入玉勝ち"), &Sj("宣言勝ち")})
+    if (StartsWith(text, *word)) return NoEndCode;
+  return -1;
+}
+
 }  // namespace tovu

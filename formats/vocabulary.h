@@ -72,4 +72,11 @@ int ParseFileDigit(const char* text, const char** rest = nullptr);
 // For a closing line `rest` receives the end of the text.
 int ParseEndWord(const char* text, const char** rest = nullptr);
 
+// End words that other programs write in place of a move and that have no
+// word of our own: Time-up is a loss on time (切れ負け); a foul (反則勝ち,
+// 反則負け) or a declared win (入玉勝ち, 宣言勝ち) ends the game without an
+// end code of ours (NoEndCode). -1 when the text is none of them.
+inline constexpr int NoEndCode = -2;
+int ParseForeignEndWord(const char* text);
+
 }  // namespace tovu

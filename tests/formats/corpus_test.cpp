@@ -97,10 +97,8 @@ const Difference Differences[] = {
      .reason = "no truth row: every move is legal and played; %KACHI (入玉勝ち) stores no "
                "code"},
     {.file = "kif/kif036_002.kif",
-     .result = 1,
-     .end = "",
-     .reason = "the end word Time-up is not in our vocabulary: reading stops there with the "
-               "move error, the 193 moves stay"},
+     .end = "timeout",
+     .reason = "the other program's end word Time-up is our 切れ負け"},
     {.file = "kif/kif046_014.kif",
      .warnings = 1,
      .reason = "the last move (５三角打) leaves the king in check: kept, with the rule warning"},
@@ -108,11 +106,10 @@ const Difference Differences[] = {
      .warnings = 1,
      .reason = "the last move (１七玉) walks into check: kept, with the rule warning"},
     {.file = "kif/kif049_017.kif",
-     .result = 1,
      .end = "",
      .warnings = 1,
-     .reason = "move 27 ignores a check (rule warning, kept); the end word 反則勝ち is not in "
-               "our vocabulary: reading stops there with the move error"},
+     .reason = "move 27 ignores a check (rule warning, kept); 反則勝ち ends the game, but no "
+               "end code of ours is a foul, so no end entry is stored"},
     {.file = "reconstructed/reconstructed004_反則二歩.ki2",
      .end = "resign",
      .warnings = 1,

@@ -461,6 +461,26 @@ TEST(RecordReader, UnknownLinesArePassedOver) {
   EXPECT_TRUE(r.game.record.blackName.empty());
 }
 
+TEST(RecordReader, OtherProgramsEndWordsEndTheGame) {
+  struct Case {
+    const char* text;
+    int length;   // entries kept
+    int lastEnd;  // end code of the last entry, -1 none
+  } cases[] = {
+      {"1 ７六歩\n2 Time-up\n3 ２六歩\n", 2, TimeLoss},
+      {"1 ７六歩\n2 反則勝ち\n3 ２六歩\n", 1, -1},
+      {"1 ７六歩\n2 入玉勝ち\n", 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Reading r;
+    ASSERT_EQ(r.Read(c.text), 0) << r.Error();
+    EXPECT_EQ(r.Length(), c.length);
+    const MoveEntry& last = r.game.record.entries[r.Length()];
+    EXPECT_EQ(IsEndMarker(last.to) ? last.to : -1, c.lastEnd);
+  }
+}
+
 TEST(RecordReader, ErrorsStopTheReadingAndKeepWhatCameBefore) {
   struct Case {
     const char* text;
@@ -478,7 +498,7 @@ TEST(RecordReader, ErrorsStopTheReadingAndKeepWhatCameBefore) {
       {"1 ３四歩(33)\n", 0, "1手目:\"３四歩(33)\""},                // White's pawn on Black's move
       {"1 ７六歩 2 ３四歩 3 ７五歩打\n", 2, "3手目:\"７五歩打\""},  // no pawn in hand
       {"▲７六歩△５五x\n", 1, "2手目:\"５五x\""},
-      {"反則勝ち\n1 ７六歩\n2 反則勝ち\n", 1, "2手目:\"反則勝ち\""},
+      {"1 ７六歩\n2 反則\n", 1, "2手目:\"反則\""},  // not an end word
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

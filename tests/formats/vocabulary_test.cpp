@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/record.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -121,6 +122,25 @@ TEST(Vocabulary, ParseFileDigit) {
     EXPECT_EQ(ParseFileDigit(text.c_str(), &rest), c.value) << c.text;
     EXPECT_EQ(rest - text.c_str(), c.consumed) << c.text;
   }
+}
+
+TEST(Vocabulary, ParseForeignEndWord) {
+  struct Case {
+    const char* text;
+    int code;
+  } cases[] = {
+      {"Time-up   ( 0:0/)", TimeLoss},
+      {"反則勝ち", NoEndCode},
+      {"反則負け", NoEndCode},
+      {"入玉勝ち", NoEndCode},
+      {"宣言勝ち", NoEndCode},
+      {"投了", -1},
+      {"７六歩(77)", -1},
+      {"Time", -1},
+      {"", -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseForeignEndWord(Utf8ToCp932(c.text).c_str()), c.code) << c.text;
 }
 
 TEST(Vocabulary, ParseEndWord) {
