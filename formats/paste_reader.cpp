@@ -1,11 +1,9 @@
 // Reading a pasted record or board: the record reader's steps in the order
 // the clipboard uses, and its own start-position rule.
-#include <cstring>
+#include <string>
 
 #include "formats/clipboard_text.h"
-#include "formats/line_scan.h"
 #include "formats/record_reader.h"
-#include "formats/vocabulary.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -15,113 +13,34 @@ namespace {
 constexpr std::size_t MaxPastedLineBytes = 999;
 constexpr int ViewEditing = 2;
 
-bool LooksLikeMoveLine(const char* line) {
-  if (SideMarkLength(scan::SkipSpaces(line)) > 0) return true;
-  int n = 0;
-  const char* p = scan::ScanInt(line, 3, n);
-  return p != nullptr && *scan::SkipSpaces(p) != '\0';
-}
-
-bool IsWhiteHandLine(const char* line) {
-  for (const std::string* key :
-       {&Sj("後手の持駒："), &Sj("上手の持駒："), &Sj("後手持駒："), &Sj("上手持駒：")})
-    if (scan::StartsWith(line, *key)) return true;
-  return false;
-}
-
-// One run over a pasted text.
+// One run over a pasted text: the record reader's steps, "#" lines skipped
+// first and the header keys tried after the setup lines.
 class PasteReader {
  public:
-  explicit PasteReader(Game& game) : game_(game), reader_(game) { reader_.Reset(); }
+  explicit PasteReader(Game& game) : reader_(game, DiagramStart::AsRead) { reader_.Reset(); }
 
   // False when reading stops.
   bool ReadLine(const char* line) {
-    GameRecord& r = game_.record;
     if (line[0] == '#') return true;
-    if (line[0] == '*') {
-      r.AddComment(r.recordLength, line + 1);
-      return true;
-    }
-    if (gameEnded_) return false;
-    if (moveLineSeen_ && scan::StartsWith(line, Sj("変化："))) return false;
+    if (reader_.ReadCommentLine(line)) return true;
+    if (reader_.StopsBefore(line)) return false;
     if (reader_.ParseSetupLine(line)) return true;
     if (reader_.ParseHeaderLine(line)) return true;
-    const bool whiteHand = IsWhiteHandLine(line);
-    if (reader_.ParseNameOrHandLine(line)) {
-      whiteHand_ = whiteHand_ || whiteHand;
-      return true;
-    }
-    const int row = reader_.ParseBoardRow(line);
-    if (row < 0) {
-      result_ = 1;
-      errorText_.clear();
-      return false;
-    }
-    if (row > 0) return true;
-    if (!moveLineSeen_ && LooksLikeMoveLine(line)) {
-      FixStartPosition();
-      moveLineSeen_ = true;
-    }
-    int m = reader_.ParseTovMoveLine(line);
-    if (m == MoveNothing || m == MoveResigned) m = reader_.ParseTo2MoveLine(line);
-    if (m == MoveError) {
-      result_ = 1;
-      errorText_ = reader_.errorText();
-      return false;
-    }
-    if (m == MoveGameEnded) gameEnded_ = true;
-    return m != MoveRecordFull && r.recordLength < MaxEntries;
+    if (reader_.ParseNameOrHandLine(line)) return true;
+    bool wasRow = false;
+    if (!reader_.ReadBoardRowLine(line, wasRow)) return false;
+    if (wasRow) return true;
+    return reader_.ReadMoveLine(line);
   }
 
   int Finish(std::string& errorText) {
-    FixStartPosition();
-    Board& b = game_.board;
-    b.workSlot = 0;
-    b.LoadStartPosition(0);
-    b.plyCount = 0;
-    game_.record.changeCount = 0;
-    errorText = errorText_;
-    return result_;
+    const int result = reader_.Finish();
+    errorText = reader_.errorText();
+    return result;
   }
 
  private:
-  // A pasted diagram becomes the start position as it stands: only when
-  // White's hand was missing and filled in is it compared with the
-  // standard setups.
-  void FixStartPosition() {
-    if (startFixed_) return;
-    startFixed_ = true;
-    if (reader_.boardRows() == 0) {
-      reader_.FixStartPosition();
-      return;
-    }
-    Board& b = game_.board;
-    Position& pos = b.slot[0];
-    const Side side = reader_.sideToMove();
-    b.sideToMove = side;
-    CorrectKingIds(pos);
-    game_.record.handicap = RebuildIdentity(pos);
-    b.SaveStartPosition();
-    b.startIsCustom = 1;
-    if (whiteHand_) return;
-    for (int k = Pawn; k <= Rook; ++k)
-      for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
-        if (pos.cellOf[id] == 0 && pos.handEnd < CellCount) {
-          pos.cells[pos.handEnd] = static_cast<PieceCode>(k | White);
-          pos.idAt[pos.handEnd] = 0;
-          ++pos.handEnd;
-        }
-    game_.CommitStartPosition(side);
-  }
-
-  Game& game_;
   RecordReader reader_;
-  bool moveLineSeen_ = false;
-  bool startFixed_ = false;
-  bool gameEnded_ = false;
-  bool whiteHand_ = false;
-  int result_ = 0;
-  std::string errorText_;
 };
 
 int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {

@@ -23,6 +23,18 @@ bool LooksLikeMoveLine(const char* line) {
   const char* p = scan::ScanInt(line, 3, n);
   return p != nullptr && *scan::SkipSpaces(p) != '\0';
 }
+
+// Without a line for White's hand, every piece of the set that is neither
+// on the board nor in Black's hand is White's.
+void FillWhiteHand(Position& pos) {
+  for (int k = Pawn; k <= Rook; ++k)
+    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
+      if (pos.cellOf[id] == 0 && pos.handEnd < CellCount) {
+        pos.cells[pos.handEnd] = static_cast<PieceCode>(k | White);
+        pos.idAt[pos.handEnd] = 0;
+        ++pos.handEnd;
+      }
+}
 }  // namespace
 
 void RecordReader::Reset() {
@@ -52,25 +64,40 @@ bool RecordReader::ReadLine(const char* line) {
   ++lineNumber_;
   if (ParseHeaderLine(line)) return true;
   if (line[0] == '#') return true;
-  if (line[0] == '*') {
-    // A full comment store or comment only loses this line.
-    game_.record.AddComment(game_.record.recordLength, line + 1);
-    return true;
-  }
-  if (gameEnded_) return false;
-  // Other programs write their variations after the main line, each under
-  // a "変化：" line; their moves must not run on as the main line's.
-  if (moveLineSeen_ && scan::StartsWith(line, Sj("変化："))) return false;
+  if (ReadCommentLine(line)) return true;
+  if (StopsBefore(line)) return false;
   if (ParseSetupLine(line)) return true;
   if (ParseNameOrHandLine(line)) return true;
-  int row = ParseBoardRow(line);
-  if (row < 0) {
-    result_ = 1;
-    errorText_.clear();
-    return false;
-  }
-  if (row > 0) return true;
+  bool wasRow = false;
+  if (!ReadBoardRowLine(line, wasRow)) return false;
+  if (wasRow) return true;
+  return ReadMoveLine(line);
+}
 
+bool RecordReader::ReadCommentLine(const char* line) {
+  if (line[0] != '*') return false;
+  // A full comment store or comment only loses this line.
+  game_.record.AddComment(game_.record.recordLength, line + 1);
+  return true;
+}
+
+bool RecordReader::StopsBefore(const char* line) const {
+  if (gameEnded_) return true;
+  // Other programs write their variations after the main line, each under
+  // a "変化：" line; their moves must not run on as the main line's.
+  return moveLineSeen_ && scan::StartsWith(line, Sj("変化："));
+}
+
+bool RecordReader::ReadBoardRowLine(const char* line, bool& wasRow) {
+  const int row = ParseBoardRow(line);
+  wasRow = row > 0;
+  if (row >= 0) return true;
+  result_ = 1;
+  errorText_.clear();
+  return false;
+}
+
+bool RecordReader::ReadMoveLine(const char* line) {
   if (!moveLineSeen_ && LooksLikeMoveLine(line)) {
     FixStartPosition();
     moveLineSeen_ = true;
@@ -101,17 +128,18 @@ void RecordReader::FixStartPosition() {
     game_.CommitStartPosition(side_);
     return;
   }
-  game_.CommitStartPosition(side_);
+  if (diagramStart_ == DiagramStart::AsRead) {
+    // The identities and the handicap as CommitStartPosition gives them,
+    // but no comparison with the standard setups.
+    CorrectKingIds(pos);
+    game_.record.handicap = RebuildIdentity(pos);
+    b.SaveStartPosition();
+    b.startIsCustom = 1;
+  } else {
+    game_.CommitStartPosition(side_);
+  }
   if (whiteHand_) return;
-  // Without a line for White's hand, every piece of the set that is neither
-  // on the board nor in Black's hand is White's.
-  for (int k = Pawn; k <= Rook; ++k)
-    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
-      if (pos.cellOf[id] == 0 && pos.handEnd < CellCount) {
-        pos.cells[pos.handEnd] = static_cast<PieceCode>(k | White);
-        pos.idAt[pos.handEnd] = 0;
-        ++pos.handEnd;
-      }
+  FillWhiteHand(pos);
   game_.CommitStartPosition(side_);
 }
 

@@ -37,17 +37,39 @@ enum MoveLineResult : int {
   MoveRecordFull = 4  // the record holds 2,000 entries: reading stops quietly
 };
 
+// How a diagram becomes the start position.
+enum class DiagramStart : int {
+  Commit,  // as the position stands after CommitStartPosition (files)
+  AsRead   // kept as a diagram position; compared with the standard setups
+           // only when White's hand was filled in (pasted text)
+};
+
 // The reader's state for one run, with each parsing step as its own
 // operation so that other readers (the pasted text) can run them in their
 // own order. Lines are zero-terminated, without their line end.
 class RecordReader {
  public:
-  explicit RecordReader(Game& game) : game_(game) {}
+  explicit RecordReader(Game& game, DiagramStart diagramStart = DiagramStart::Commit)
+      : game_(game), diagramStart_(diagramStart) {}
 
   // Clears the record, header, names and board before the first line.
   void Reset();
   // Takes one line through every step in order; false when reading stops.
   bool ReadLine(const char* line);
+
+  // Pieces of ReadLine that every order of steps shares.
+  // A "*" line: its text goes to the comment of the last entry read. True
+  // when the line was one.
+  bool ReadCommentLine(const char* line);
+  // True when reading stops before this line: the game has ended, or
+  // another program's variations begin.
+  bool StopsBefore(const char* line) const;
+  // A board row; false when reading stops (a malformed row, result 1).
+  // `wasRow` tells whether the line was taken as a row.
+  bool ReadBoardRowLine(const char* line, bool& wasRow);
+  // A line that may hold moves: the start is fixed before the first move
+  // line, then the moves are played. False when reading stops.
+  bool ReadMoveLine(const char* line);
   // Fixes the start position if no move line did, goes back to the start
   // and marks the record as not modified. Returns the result 0 or 1.
   int Finish();
@@ -66,7 +88,9 @@ class RecordReader {
   void ParseHandList(const char* text, Side side);
 
   // The start position rules: the diagram read (with the remaining pieces in
-  // White's hand when no White hand line came), else the handicap's setup.
+  // White's hand when no White hand line came, and stored as DiagramStart
+  // says), else the handicap's setup. Once fixed, no row or hand line
+  // changes the board.
   void FixStartPosition();
 
   int result() const { return result_; }
@@ -83,6 +107,7 @@ class RecordReader {
   void SetMoveError(int n, const char* text);
 
   Game& game_;
+  DiagramStart diagramStart_;
   int rows_ = 0;
   int lineNumber_ = 0;
   bool moveLineSeen_ = false;

@@ -302,6 +302,38 @@ TEST_F(Paste, BoardWithWhiteToMoveAndRemainingPieces) {
   EXPECT_EQ(white, 37);
 }
 
+TEST_F(Paste, StartIsFixedAtTheFirstMoveLine) {
+  // A one-row diagram: White's king on 51, Black's on 11, no hands.
+  const std::string diagram =
+      U("後手の持駒：なし\n| ・ ・ ・ ・v玉 ・ ・ ・ 玉|一\n先手の持駒：なし\n");
+  const std::string start = "4k3K/9/9/9/9/9/9/9/9 b - 1";
+  struct Case {
+    std::string lines;
+    int result;
+    std::string errorText;
+    int length;
+  };
+  const Case cases[] = {
+      // "6+---" reads like a move line and fixes the start: the row and the
+      // hand line after it must not give Black a pawn or a gold to play.
+      {U("6+---------------------------+\n| ・ ・ ・ ・ ・ ・ ・ 歩 ・|二\n▲２一歩成\n"), 1,
+       U("1手目:\"２一歩成\""), 0},
+      {U("6+---------------------------+\n先手の持駒：金\n▲２一金打\n"), 1, U("1手目:\"２一金打\""),
+       0},
+      // Full-width spaces before the first mark: the start is fixed before
+      // the move is played, so it still shows the king on 11.
+      {U("　▲１二玉(11)\n"), 0, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Cp932ToUtf8(c.lines));
+    std::string error;
+    EXPECT_EQ(ReadPastedText(game, diagram + c.lines, 4, error), c.result);
+    EXPECT_EQ(error, c.errorText);
+    EXPECT_EQ(ToSfen(game.board.start.pos, game.board.start.sideToMove, 1), start);
+    EXPECT_EQ(game.record.recordLength, c.length);
+  }
+}
+
 TEST_F(Paste, HashLinesAreSkippedFirst) {
   // In a file the key "# 対  局  日：" is a header line; pasted, it is skipped.
   const std::string text = U("# 対  局  日：2020/01/01\n開始日時：2021/02/03\n");
