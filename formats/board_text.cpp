@@ -1,5 +1,6 @@
 #include "formats/board_text.h"
 
+#include "formats/export_template.h"
 #include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
@@ -118,9 +119,6 @@ bool BoardTemplate::Code(char code) {
         }
       }
       return true;
-    case '%':
-      out_ += '%';
-      return true;
     case '{':
       if (!File()) return false;
       out_ += '{';
@@ -128,7 +126,6 @@ bool BoardTemplate::Code(char code) {
     default:
       break;
   }
-  const bool blackToMove = board.sideToMove == Black;
   switch (Lower(code)) {
     case 'd':
       WriteBoardDiagram(game_, out_);
@@ -136,55 +133,17 @@ bool BoardTemplate::Code(char code) {
     case 'n':
       out_ += std::to_string(m);
       return true;
-    case 'b':
-      out_ += record.blackName;
-      return true;
-    case 'w':
-      out_ += record.whiteName;
-      return true;
     case 'h':
-      if (!File()) return false;
-      out_ += blackToMove ? record.whiteName : record.blackName;
-      return true;
     case 'o':
       if (!File()) return false;
-      out_ += blackToMove ? record.blackName : record.whiteName;
-      return true;
+      break;
     case 'c':
       out_ += '\n';
       return true;
-    case 'g':
-      out_ += record.startTime;
-      return true;
-    case 'e':
-      out_ += record.endTime;
-      return true;
-    case 'i':
-      out_ += record.event;
-      return true;
-    case 'm':
-    case 'u':
-      out_ += record.title;
-      return true;
-    case 's':
-      out_ += record.opening;
-      return true;
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-      out_ += record.userValue[static_cast<std::size_t>(code - '1')];
-      return true;
-    case 'y':
-      out_ += dateTime_.date;
-      return true;
-    case 't':
-      out_ += dateTime_.time;
-      return true;
     default:
-      return false;
+      break;
   }
+  return AppendRecordCode(game_, dateTime_, code, out_);
 }
 
 void BoardTemplate::MoveText(int n, int sameMode, bool marked, bool noSame) {

@@ -41,10 +41,6 @@ std::string TemplateMove(const Game& game, int n, bool dots) {
   return text;
 }
 
-const std::string& NameOf(const Game& game, Side side) {
-  return side == Black ? game.record.blackName : game.record.whiteName;
-}
-
 // Applies 英語盤面書式; `ui` is given for the clipboard variant, which reports
 // unknown codes, and null for the file variant, which passes them over.
 void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort* ui,
@@ -52,7 +48,6 @@ void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort*
   const std::string& tpl = game.settings.englishBoardTemplate;
   const GameRecord& r = game.record;
   const int m = game.board.plyCount;
-  const Side toMove = game.board.sideToMove;
   for (std::size_t i = 0; i < tpl.size(); ++i) {
     const char ch = tpl[i];
     if (ch != '%') {
@@ -92,22 +87,6 @@ void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort*
       case 'P':
         out += TemplateMove(game, m - 1, false);
         break;
-      case 'b':
-      case 'B':
-        out += r.blackName;
-        break;
-      case 'w':
-      case 'W':
-        out += r.whiteName;
-        break;
-      case 'h':
-      case 'H':
-        out += NameOf(game, OtherSide(toMove));
-        break;
-      case 'o':
-      case 'O':
-        out += NameOf(game, toMove);
-        break;
       case 'c':
       case 'C':
         out += kCrLf;
@@ -118,56 +97,17 @@ void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort*
       case 'F':
         out += game.settings.recordFolder + r.recordName;
         break;
-      case 'g':
-      case 'G':
-        out += r.startTime;
-        break;
-      case 'e':
-      case 'E':
-        out += r.endTime;
-        break;
-      case 'i':
-      case 'I':
-        out += r.event;
-        break;
-      case 'm':
-      case 'M':
-      case 'u':
-      case 'U':
-        out += r.title;
-        break;
-      case 's':
-      case 'S':
-        out += r.opening;
-        break;
-      case 't':
-      case 'T':
-        out += dateTime.time;
-        break;
-      case 'y':
-      case 'Y':
-        out += dateTime.date;
-        break;
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-        out += r.userValue[static_cast<std::size_t>(code - '1')];
-        break;
       case '*':
         if (const std::string* c = r.CommentOf(m)) AppendStarredComment(*c, out);
         break;
       case '"':
         i = InsertTemplateFile(tpl, i + 1, ui != nullptr, ui, out);
         break;
-      case '%':
-        out += '%';
-        break;
       case '{':
         out += '{';
         break;
       default:
+        if (AppendRecordCode(game, dateTime, code, out)) break;
         if (ui != nullptr) ReportUnknownCode(*ui, tpl, i, Sj("盤面書式エラー"));
         // A two-byte character after "%" is passed over whole.
         if (IsLeadByte(static_cast<unsigned char>(code)) && i + 1 < tpl.size()) ++i;

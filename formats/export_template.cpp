@@ -7,6 +7,60 @@
 
 namespace tovu {
 
+bool AppendRecordCode(const Game& game, const DateAndTime& dateTime, char code, std::string& out) {
+  const GameRecord& r = game.record;
+  const bool blackToMove = game.board.sideToMove == Black;
+  const char lower = code >= 'A' && code <= 'Z' ? static_cast<char>(code - 'A' + 'a') : code;
+  switch (lower) {
+    case 'b':
+      out += r.blackName;
+      return true;
+    case 'w':
+      out += r.whiteName;
+      return true;
+    case 'o':
+      out += blackToMove ? r.blackName : r.whiteName;
+      return true;
+    case 'h':
+      out += blackToMove ? r.whiteName : r.blackName;
+      return true;
+    case 'g':
+      out += r.startTime;
+      return true;
+    case 'e':
+      out += r.endTime;
+      return true;
+    case 'i':
+      out += r.event;
+      return true;
+    case 'm':
+    case 'u':
+      out += r.title;
+      return true;
+    case 's':
+      out += r.opening;
+      return true;
+    case 'y':
+      out += dateTime.date;
+      return true;
+    case 't':
+      out += dateTime.time;
+      return true;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+      out += r.userValue[static_cast<std::size_t>(code - '1')];
+      return true;
+    case '%':
+      out += '%';
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool clipboard,
                                UiPort* ui, std::string& out) {
   std::size_t close = tpl.find('"', std::min(start, tpl.size()));

@@ -1,14 +1,23 @@
 // Template codes the English board and the mail texts share with the board
-// text: a file named in the template and inserted whole, and the error box for
-// a code that a variant does not accept.
+// text: the record's names and header texts, a file named in the template and
+// inserted whole, and the error box for a code that a variant does not accept.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "model/game.h"
 #include "model/ui_port.h"
+#include "shell/date_time.h"
 
 namespace tovu {
+
+// The codes that mean the same in every template, in either case: the
+// players' names (b Black, w White, o the side to move, h the other side),
+// the start and end times (g, e), the event (i), the title (m, u), the
+// opening (s), the date (y) and time (t) texts, the user fields 1 to 5, and
+// "%%". Appends what `code` stands for; false when it is none of them.
+bool AppendRecordCode(const Game& game, const DateAndTime& dateTime, char code, std::string& out);
 
 // The %" code: `start` is the index just behind the opening quote. The file
 // named up to the next double quote (CP932) is inserted with CR LF line ends.

@@ -38,17 +38,12 @@ std::string MarkedMove(const Game& game, int n, int sameMode, bool previous, boo
   return text;
 }
 
-const std::string& NameOf(const Game& game, Side side) {
-  return side == Black ? game.record.blackName : game.record.whiteName;
-}
-
 // Applies the template of `format`; the clipboard variant takes fewer codes.
 void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool clipboard,
                        std::string& out) {
   const std::string& tpl = format == 2 ? game.settings.mailTemplate2 : game.settings.mailTemplate1;
   const GameRecord& r = game.record;
   const int m = game.board.plyCount;
-  const Side toMove = game.board.sideToMove;
   for (std::size_t i = 0; i < tpl.size(); ++i) {
     const char ch = tpl[i];
     if (ch != '%') {
@@ -81,22 +76,6 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
       case 'P':
         out += MarkedMove(game, m - 1, StandAlone, true, true);
         break;
-      case 'b':
-      case 'B':
-        out += r.blackName;
-        break;
-      case 'w':
-      case 'W':
-        out += r.whiteName;
-        break;
-      case 'o':
-      case 'O':
-        out += NameOf(game, toMove);
-        break;
-      case 'h':
-      case 'H':
-        out += NameOf(game, OtherSide(toMove));
-        break;
       case 'c':
       case 'C':
         out += kCrLf;
@@ -120,49 +99,6 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
       case 'F':
         out += r.recordName;
         break;
-      case 'i':
-      case 'I':
-        out += r.event;
-        break;
-      case 'm':
-      case 'M':
-      case 'u':
-      case 'U':
-        out += r.title;
-        break;
-      case 's':
-      case 'S':
-        out += r.opening;
-        break;
-      case 'g':
-      case 'G':
-        if (clipboard)
-          accepted = false;
-        else
-          out += r.startTime;
-        break;
-      case 'e':
-      case 'E':
-        if (clipboard)
-          accepted = false;
-        else
-          out += r.endTime;
-        break;
-      case 't':
-      case 'T':
-        out += dateTime.time;
-        break;
-      case 'y':
-      case 'Y':
-        out += dateTime.date;
-        break;
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-        out += r.userValue[static_cast<std::size_t>(code - '1')];
-        break;
       case '*':
         if (clipboard) {
           accepted = false;
@@ -173,8 +109,12 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
       case '"':
         i = InsertTemplateFile(tpl, i + 1, clipboard, &game.ui(), out);
         break;
-      case '%':
-        out += '%';
+      case 'g':
+      case 'G':
+      case 'e':
+      case 'E':
+        // The clipboard variant has no start and end times.
+        accepted = !clipboard && AppendRecordCode(game, dateTime, code, out);
         break;
       case '{':
         if (clipboard)
@@ -183,7 +123,7 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
           out += '{';
         break;
       default:
-        accepted = false;
+        accepted = AppendRecordCode(game, dateTime, code, out);
         break;
     }
     if (!accepted) {
