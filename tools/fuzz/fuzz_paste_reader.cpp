@@ -7,7 +7,7 @@
 
 #include "formats/clipboard_text.h"
 #include "model/game.h"
-#include "model/sfen.h"
+#include "replay_read.h"
 
 namespace {
 
@@ -15,12 +15,7 @@ void PasteAndReplay(std::string_view text, int viewMode) {
   tovu::Game game;  // the null interface answers every message box with OK
   std::string error;
   tovu::ReadPastedText(game, text, viewMode, error);
-  game.board.LoadStartPosition(0);
-  game.board.plyCount = 0;
-  for (int n = 1; n <= game.record.recordLength; ++n) {
-    game.MakeMove(tovu::QuietMove, 0, tovu::StepForward, tovu::Silent);
-  }
-  tovu::ToSfen(game.board);
+  fuzz::ReplayToEnd(game);
 }
 
 }  // namespace

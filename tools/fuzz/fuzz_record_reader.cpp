@@ -4,39 +4,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
-#include "model/game.h"
-#include "model/sfen.h"
-#include "model/text.h"
-
-namespace {
-
-void ReadAndReplay(const std::string& text, std::uint8_t ruleCheck) {
-  tovu::Game game;  // the null interface answers every message box with OK
-  game.settings.ruleCheck = ruleCheck;
-  std::string error;
-  tovu::ReadRecordText(game, text, error);
-  game.board.LoadStartPosition(0);
-  game.board.plyCount = 0;
-  for (int n = 1; n <= game.record.recordLength; ++n) {
-    game.MakeMove(tovu::QuietMove, 0, tovu::StepForward, tovu::Silent);
-  }
-  tovu::ToSfen(game.board);
-  std::string out;
-  tovu::BuildTovText(game, out);
-  tovu::BuildTo2Text(game, out);
-}
-
-}  // namespace
+#include "replay_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text =
-      tovu::FileTextToCp932(std::string_view(reinterpret_cast<const char*>(data), size));
-  ReadAndReplay(text, 1);
-  ReadAndReplay(text, 0);
+  fuzz::ReadFileBytes(
+      data, size,
+      [](tovu::Game& game, const std::string& text, std::string& error) {
+        tovu::ReadRecordText(game, text, error);
+      },
+      [](const tovu::Game& game, std::string& out) {
+        tovu::BuildTovText(game, out);
+        tovu::BuildTo2Text(game, out);
+      });
   return 0;
 }
