@@ -39,6 +39,10 @@ case "${1:-run}" in
     install_missing
     build
     (cd build && ctest --output-on-failure -j"$jobs")
+    # One short pass over every benchmark, so none rots; a benchmark that
+    # reports an error (such as an allocation on the move path) fails the run.
+    build/bench/tovu_bench --benchmark_min_time=0.01 | tee build/bench-smoke.txt
+    ! grep -q "ERROR OCCURRED" build/bench-smoke.txt
     tools/sanitize.sh
     tools/fuzz/run.sh "${TOVU_FUZZ_SECONDS:-30}"
     ;;
