@@ -16,6 +16,7 @@
 #include "model/game.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/final_position.h"
 #include "support/recording_ui.h"
 
 namespace tovu {
@@ -146,26 +147,8 @@ std::string MoveNumberPart(const std::string& sfen) {
   return sfen.substr(sfen.rfind(' ') + 1);
 }
 
-int MovesPlayed(const GameRecord& record) {
-  int moves = 0;
-  for (int n = 1; n <= record.recordLength; ++n)
-    if (!IsEndMarker(record.entries[n].to)) ++moves;
-  return moves;
-}
-
-std::string FinalSfen(const Game& game) {
-  Position pos = game.board.start.pos;
-  Side side = game.board.start.sideToMove;
-  int moves = 0;
-  for (int n = 1; n <= game.record.recordLength; ++n) {
-    const MoveEntry& e = game.record.entries[n];
-    if (IsEndMarker(e.to)) continue;
-    ApplyMoveQuiet(pos, e.from, e.to);
-    side = OtherSide(side);
-    ++moves;
-  }
-  return ToSfen(pos, side, moves + 1);
-}
+using testing::FinalSfen;
+using testing::MovesPlayed;
 
 int LastEnd(const GameRecord& record) {
   int n = record.recordLength;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formats/csa_reader.h"
-#include "formats/final_position.h"
+#include "support/final_position.h"
 
 namespace tovu {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "formats/final_position.h"
+#include "support/final_position.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
 

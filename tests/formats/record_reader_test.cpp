@@ -13,6 +13,7 @@
 #include "formats/record_open.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/final_position.h"
 #include "support/recording_ui.h"
 
 namespace tovu {
@@ -39,19 +40,7 @@ struct Reading {
     return ToSfen(game.board.start.pos, game.board.start.sideToMove, 1);
   }
   // The position after every stored move.
-  std::string FinalSfen() const {
-    Position pos = game.board.start.pos;
-    Side side = game.board.start.sideToMove;
-    int moves = 0;
-    for (int n = 1; n <= game.record.recordLength; ++n) {
-      const MoveEntry& e = game.record.entries[n];
-      if (IsEndMarker(e.to)) continue;
-      ApplyMoveQuiet(pos, e.from, e.to);
-      side = OtherSide(side);
-      ++moves;
-    }
-    return ToSfen(pos, side, moves + 1);
-  }
+  std::string FinalSfen() const { return testing::FinalSfen(game); }
   const MoveEntry& Entry(int n) const { return game.record.entries[n]; }
   int Length() const { return game.record.recordLength; }
   std::string Comment(int n) const {
