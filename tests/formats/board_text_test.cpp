@@ -14,6 +14,7 @@
 #include "model/sfen.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -62,16 +63,12 @@ void ReadRecord(Game& game, const std::string& csa) {
 class BoardText : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/board_text_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    folder = tmpl;
+    ASSERT_TRUE(temp_.Made());
+    folder = temp_.Name();
     game.SetUi(ui);
     dateTime = {Utf8ToCp932("1998/11/05(木)"), "12:34:56", "98Nov05"};
   }
-  void TearDown() override {
-    std::string command = "rm -rf '" + folder + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
+  void TearDown() override { ASSERT_TRUE(temp_.Remove()); }
   std::string Template(const std::string& tmplUtf8, int variant) {
     std::string out;
     WriteBoardTemplate(game, dateTime, variant, Utf8ToCp932(tmplUtf8), out);
@@ -86,6 +83,7 @@ class BoardText : public ::testing::Test {
   RecordingUi ui;
   Game game;
   DateAndTime dateTime;
+  testing::TempDir temp_{"board_text"};
   std::string folder;
 };
 

@@ -1,4 +1,5 @@
 #include "formats/file_writer.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,17 +17,16 @@ namespace fs = std::filesystem;
 class FileWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/tovu-writer-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
+    ASSERT_TRUE(temp_.Made());
+    dir = temp_.Name();
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Read(const std::string& path) {
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(path, bytes));
     return bytes;
   }
   int FilesIn() { return static_cast<int>(std::distance(fs::directory_iterator(dir), {})); }
+  testing::TempDir temp_{"tovu-writer"};
   std::string dir;
 };
 

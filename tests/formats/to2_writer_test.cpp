@@ -14,6 +14,7 @@
 #include "formats/file_writer.h"
 #include "model/designator.h"
 #include "model/text.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -314,11 +315,10 @@ TEST_F(To2Writer, WithoutRuleCheckingTheFileKeepsOrigins) {
 class To2File : public To2Writer {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/tovu-to2-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = name;
+    ASSERT_TRUE(temp_.Made());
+    folder = temp_.Name();
   }
-  void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+  testing::TempDir temp_{"tovu-to2"};
   std::string folder;
 };
 

@@ -13,6 +13,7 @@
 #include "formats/file_writer.h"
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -306,11 +307,10 @@ TEST_F(TovWriter, ClipboardVariant) {
 class TovFile : public TovWriter {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/tovu-tov-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = name;
+    ASSERT_TRUE(temp_.Made());
+    folder = temp_.Name();
   }
-  void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+  testing::TempDir temp_{"tovu-tov"};
   std::string folder;
 };
 

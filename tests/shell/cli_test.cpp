@@ -11,6 +11,7 @@
 
 #include "formats/file_writer.h"
 #include "model/text.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -42,13 +43,8 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kCli)) << kCli << " is not built";
-    char pattern[] = "/tmp/tovu-cli-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(dir_, error);
+    ASSERT_TRUE(temp_.Made());
+    dir_ = temp_.Slash();
   }
   // Runs tovu-cli with `args` (each quoted) under `env` assignments.
   RunResult Run(const std::vector<std::string>& args, const std::string& env = "LC_ALL=C.UTF-8") {
@@ -62,6 +58,7 @@ class CliTest : public ::testing::Test {
     r.err = ReadText(dir_ + "err");
     return r;
   }
+  testing::TempDir temp_{"tovu-cli"};
   std::string dir_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "formats/file_writer.h"
 #include "model/text.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -21,13 +22,8 @@ namespace fs = std::filesystem;
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tovu-settings-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(dir_, error);
+    ASSERT_TRUE(temp_.Made());
+    dir_ = temp_.Slash();
   }
   // Writes UTF-8 `text` as a CP932 file and returns its path.
   std::string WriteCp932(const std::string& name, const std::string& utf8) {
@@ -40,6 +36,7 @@ class SettingsFileTest : public ::testing::Test {
     EXPECT_EQ(LoadSettings(WriteCp932("t.ENV", utf8), s), 0);
     return s;
   }
+  testing::TempDir temp_{"tovu-settings"};
   std::string dir_;
 };
 

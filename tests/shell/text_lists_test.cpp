@@ -7,6 +7,7 @@
 
 #include "formats/file_writer.h"
 #include "model/text.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -14,17 +15,13 @@ namespace {
 class TextListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tovu-lists-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
-  }
-  void TearDown() override {
-    std::error_code error;
-    std::filesystem::remove_all(dir_, error);
+    ASSERT_TRUE(temp_.Made());
+    dir_ = temp_.Slash();
   }
   void Write(const std::string& name, const std::string& bytes) {
     ASSERT_EQ(WriteFileAtomically(TextListPath(dir_, name), bytes), 0);
   }
+  testing::TempDir temp_{"tovu-lists"};
   std::string dir_;
 };
 
