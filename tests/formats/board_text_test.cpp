@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <string>
 
 #include "formats/csa_reader.h"
@@ -13,6 +11,7 @@
 #include "formats/record_reader.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
@@ -314,15 +313,9 @@ TEST_F(BoardText, FileErrorsKeepTheOldFile) {
   std::string path = folder + "/old.bod";
   ASSERT_EQ(WriteFileAtomically(path, "old text\r\n"), 0);
   // A file-size limit makes the write fail, whoever runs the test.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 100;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = WriteBoardFile(game, dateTime, path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      testing::UnderFileSizeLimit(100, [&] { result = WriteBoardFile(game, dateTime, path); }));
   EXPECT_EQ(result, 2);
   EXPECT_EQ(FileBytes(path), "old text\r\n");
 }

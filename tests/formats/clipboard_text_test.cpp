@@ -15,6 +15,7 @@
 #include "model/sfen.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
+#include "support/test_games.h"
 
 namespace tovu {
 namespace {
@@ -25,19 +26,8 @@ std::string U(const char* utf8) {
   return Utf8ToCp932(utf8);
 }
 
-// A move for a test game: origin 0 is a drop of `kind`; `to` below 11 is an end code.
-struct M {
-  int from, to, kind = 0, seconds = 1;
-};
-
-void Play(Game& game, const std::vector<M>& moves) {
-  for (const M& m : moves) {
-    const int n = game.board.plyCount + 1;
-    int kind = m.kind;
-    if (m.from != 0 && m.to >= 11) kind = KindOf(game.board.slot[0].cells[m.from]);
-    game.AppendRecordedMove(n, m.from, m.to, kind, m.seconds, nullptr);
-  }
-}
+using M = testing::PlayedMove;
+using testing::Play;
 
 constexpr int P = 0x80;
 

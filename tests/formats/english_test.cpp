@@ -1,9 +1,7 @@
 #include "formats/english.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,27 +10,18 @@
 
 #include "formats/file_writer.h"
 #include "model/sfen.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_games.h"
 
 namespace tovu {
 namespace {
 
 using testing::RecordingUi;
 
-// A move for a test game: origin 0 is a drop of `kind`; `to` below 11 is an end code.
-struct M {
-  int from, to, kind = 0;
-};
-
-void Play(Game& game, const std::vector<M>& moves) {
-  for (const M& m : moves) {
-    const int n = game.board.plyCount + 1;
-    int kind = m.kind;
-    if (m.from != 0 && m.to >= 11) kind = KindOf(game.board.slot[0].cells[m.from]);
-    game.AppendRecordedMove(n, m.from, m.to, kind, 1, nullptr);
-  }
-}
+using M = testing::PlayedMove;
+using testing::Play;
 
 void StartFrom(Game& game, const char* sfen) {
   std::string error;
@@ -368,15 +357,9 @@ TEST_F(EnglishFiles, FailedWriteKeepsTheOldFile) {
   { std::ofstream(path, std::ios::binary) << "old"; }
   // A file-size limit below the text's size makes the write fail (as a full
   // disk would), also for root.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int result = WriteEnglishRecordFile(game, path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      testing::UnderFileSizeLimit(16, [&] { result = WriteEnglishRecordFile(game, path); }));
   EXPECT_EQ(result, WriteFailed);
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));

@@ -1,9 +1,7 @@
 #include "formats/mail.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,8 +11,10 @@
 #include "formats/file_writer.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_games.h"
 
 namespace tovu {
 namespace {
@@ -26,17 +26,8 @@ std::string U(const char* utf8) {
   return Utf8ToCp932(utf8);
 }
 
-struct M {
-  int from, to;
-};
-
-void Play(Game& game, const std::vector<M>& moves) {
-  for (const M& m : moves) {
-    const int n = game.board.plyCount + 1;
-    const int kind = m.to >= 11 ? KindOf(game.board.slot[0].cells[m.from]) : 0;
-    game.AppendRecordedMove(n, m.from, m.to, kind, 1, nullptr);
-  }
-}
+using M = testing::PlayedMove;
+using testing::Play;
 
 class Mail : public ::testing::Test {
  protected:
@@ -252,15 +243,9 @@ TEST_F(MailFiles, FailedReplaceKeepsTheOldFile) {
   const std::string path = (dir / "game.mal").string();
   { std::ofstream(path, std::ios::binary) << "old"; }
   game.settings.mailTemplate1 = std::string(200, 'x');
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int result = SaveMail1(game, dateTime);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      testing::UnderFileSizeLimit(16, [&] { result = SaveMail1(game, dateTime); }));
   EXPECT_EQ(result, WriteFailed);
   EXPECT_EQ(Read("game.mal"), "old");
 }

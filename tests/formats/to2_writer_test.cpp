@@ -1,10 +1,7 @@
 #include "formats/to2_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <cstdlib>
 #include <memory>
@@ -14,7 +11,9 @@
 #include "formats/file_writer.h"
 #include "model/designator.h"
 #include "model/text.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/test_games.h"
 
 namespace tovu {
 namespace {
@@ -26,28 +25,16 @@ struct Entry {
 };
 
 void Fill(Game& game, const std::vector<Entry>& entries) {
-  int n = 0;
-  for (const Entry& x : entries) {
-    MoveEntry& e = game.record.entries[++n];
-    e.from = static_cast<std::uint8_t>(x.from);
-    e.to = static_cast<std::uint8_t>(x.to);
-    e.piece = static_cast<std::uint8_t>(x.piece);
-    e.designator = static_cast<std::uint8_t>(x.designator);
-    e.seconds = 5;
-  }
-  game.record.recordLength = n;
+  std::vector<testing::StoredMove> moves;
+  for (const Entry& x : entries) moves.push_back({x.from, x.to, x.piece, x.designator, 5});
+  testing::FillRecord(game, moves);
 }
 
 // Golds shuttling, Black first: ６八金 ４二金 ６九金 ４一金 ...
 std::vector<Entry> Shuttle(int count) {
   std::vector<Entry> v;
-  for (int i = 0; i < count; ++i) {
-    bool there = (i / 2) % 2 == 0;
-    if (i % 2 == 0)
-      v.push_back(there ? Entry{69, 68, B | 5, 1} : Entry{68, 69, B | 5, 1});
-    else
-      v.push_back(there ? Entry{41, 42, 5, 1} : Entry{42, 41, 5, 1});
-  }
+  for (const testing::StoredMove& m : testing::GoldShuttle(count))
+    v.push_back({m.from, m.to, m.piece, 1});
   return v;
 }
 
@@ -55,17 +42,7 @@ std::string U(const std::string& cp932) {
   return Cp932ToUtf8(cp932);
 }
 
-std::vector<std::string> Lines(const std::string& utf8) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < utf8.size()) {
-    std::size_t end = utf8.find('\n', start);
-    if (end == std::string::npos) end = utf8.size();
-    lines.push_back(utf8.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using testing::SplitLines;
 
 class To2Writer : public ::testing::Test {
  protected:
@@ -77,7 +54,7 @@ class To2Writer : public ::testing::Test {
   std::vector<std::string> File() {
     std::string out;
     WriteTo2Body(*game, out, false);
-    return Lines(U(out));
+    return SplitLines(U(out));
   }
   std::vector<std::string> Clipboard() {
     std::string out;
@@ -93,7 +70,7 @@ class To2Writer : public ::testing::Test {
       }
       lf += out[i];
     }
-    return Lines(U(lf));
+    return SplitLines(U(lf));
   }
 };
 
@@ -266,11 +243,11 @@ TEST_F(To2Writer, HeaderNamesAndRotation) {
   game->record.blackName = Sj("先の人");
   std::string out;
   WriteTo2Body(*game, out, true);
-  EXPECT_EQ(Lines(U(out)),
+  EXPECT_EQ(SplitLines(U(out)),
             (std::vector<std::string>{"盤面回転", "表題：表題", "先手：先の人", "", ""}));
   out.clear();
   WriteTo2Body(*game, out, true, true);  // the mail text leaves rotation out
-  EXPECT_EQ(Lines(U(out)), (std::vector<std::string>{"表題：表題", "先手：先の人", "", ""}));
+  EXPECT_EQ(SplitLines(U(out)), (std::vector<std::string>{"表題：表題", "先手：先の人", "", ""}));
   out.clear();
   BuildTo2Text(*game, out);
   EXPECT_EQ(U(out), "表題：表題\r\n先手：先の人\r\n\r\n\r\n");
@@ -347,15 +324,9 @@ TEST_F(To2File, FailedWriteKeepsTheOldFile) {
   Fill(*game, Shuttle(400));
   game->record.changeCount = 2;
   // A file-size limit makes the write fail, for root too.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 512;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = WriteTo2File(*game, path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      testing::UnderFileSizeLimit(512, [&] { result = WriteTo2File(*game, path); }));
   EXPECT_EQ(result, 2);
   EXPECT_EQ(game->record.changeCount, 2);
   std::string bytes;

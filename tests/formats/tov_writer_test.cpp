@@ -1,10 +1,8 @@
 #include "formats/tov_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,7 +11,9 @@
 #include "formats/file_writer.h"
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/test_games.h"
 
 namespace tovu {
 namespace {
@@ -26,29 +26,16 @@ struct Entry {
 
 // Entries filled in directly: the writer only reads them.
 void Fill(Game& game, const std::vector<Entry>& entries) {
-  int n = 0;
-  for (const Entry& x : entries) {
-    MoveEntry& e = game.record.entries[++n];
-    e.from = static_cast<std::uint8_t>(x.from);
-    e.to = static_cast<std::uint8_t>(x.to);
-    e.piece = static_cast<std::uint8_t>(x.piece);
-    e.designator = 1;
-    e.seconds = static_cast<std::uint16_t>(x.seconds);
-  }
-  game.record.recordLength = n;
+  std::vector<testing::StoredMove> moves;
+  for (const Entry& x : entries) moves.push_back({x.from, x.to, x.piece, 1, x.seconds});
+  testing::FillRecord(game, moves);
 }
 
 // `count` ordinary moves shuttling a pair of golds, Black first.
 std::vector<Entry> Shuttle(int count) {
   std::vector<Entry> v;
-  for (int i = 0; i < count; ++i) {
-    bool black = i % 2 == 0;
-    bool there = (i / 2) % 2 == 0;
-    if (black)
-      v.push_back(there ? Entry{69, 68, B | 5, 1} : Entry{68, 69, B | 5, 1});
-    else
-      v.push_back(there ? Entry{41, 42, 5, 1} : Entry{42, 41, 5, 1});
-  }
+  for (const testing::StoredMove& m : testing::GoldShuttle(count))
+    v.push_back({m.from, m.to, m.piece, 1});
   return v;
 }
 
@@ -56,17 +43,7 @@ std::string U(const std::string& cp932) {
   return Cp932ToUtf8(cp932);
 }
 
-std::vector<std::string> Lines(const std::string& utf8) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < utf8.size()) {
-    std::size_t end = utf8.find('\n', start);
-    if (end == std::string::npos) end = utf8.size();
-    lines.push_back(utf8.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using testing::SplitLines;
 
 class TovWriter : public ::testing::Test {
  protected:
@@ -89,7 +66,7 @@ TEST_F(TovWriter, MoveLinesWithTimesAndComments) {
   Fill(*game, {{77, 76, B | 1, 1}, {33, 34, 1, 12}, {88, 22 | 0x80, B | 6, 65}, {31, 22, 3, 3}});
   game->record.AddComment(0, Sj("序盤\n"));
   game->record.AddComment(3, Sj("一行目\n二行目\n"));
-  std::vector<std::string> lines = Lines(FileText());
+  std::vector<std::string> lines = SplitLines(FileText());
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[5], "手数----指手---------消費時間--");
   EXPECT_EQ(lines[6], "*序盤");
@@ -153,7 +130,7 @@ TEST_F(TovWriter, ClosingLineOfEveryEnd) {
     entries.push_back({0, c.lastTo, toMove, 2});
     Fill(*game, entries);
     EXPECT_EQ(U(ClosingLine(*game)), c.closing) << c.moves << " " << c.lastTo;
-    std::vector<std::string> lines = Lines(FileText());
+    std::vector<std::string> lines = SplitLines(FileText());
     if (c.closing[0] == '\0') {
       EXPECT_EQ(lines.back(), "");
     } else {
@@ -167,7 +144,7 @@ TEST_F(TovWriter, ClosingLineOfEveryEnd) {
   std::vector<Entry> entries = Shuttle(94);
   entries.push_back({0, 0, Black, 2});
   Fill(*game, entries);
-  std::vector<std::string> lines = Lines(FileText());
+  std::vector<std::string> lines = SplitLines(FileText());
   EXPECT_EQ(lines[lines.size() - 3], "  95 投了         ( 0:02/00:00:49)");
   // An ordinary last move has no closing line.
   Fill(*game, Shuttle(3));
@@ -187,7 +164,7 @@ TEST_F(TovWriter, HeaderLinesInOrder) {
   r.blackName = Sj("下手の人");
   r.whiteName = Sj("上手の人");
   game->board.start.sideToMove = White;
-  std::vector<std::string> lines = Lines(U(TovFileText(*game, "/home/u/棋譜.tov", true)));
+  std::vector<std::string> lines = SplitLines(U(TovFileText(*game, "/home/u/棋譜.tov", true)));
   std::vector<std::string> expected = {
       "# ----  Tovu for Windows95 V3.44 棋譜ファイル  ----",
       "# ファイル名：/home/u/棋譜.tov",
@@ -233,7 +210,7 @@ void SetUpDiagram(Game& game, Side toMove, int handicap) {
 
 TEST_F(TovWriter, StartDiagram) {
   SetUpDiagram(*game, White, 0);
-  std::vector<std::string> lines = Lines(FileText());
+  std::vector<std::string> lines = SplitLines(FileText());
   std::vector<std::string> expected = {
       "# ----  Tovu for Windows95 V3.44 棋譜ファイル  ----",
       "# ファイル名：kifu.tov",
@@ -275,7 +252,7 @@ TEST(StartDiagramText, SideToMoveLineOnlyWhenUnusual) {
     SetUpDiagram(*game, c.toMove, c.handicap);
     std::string text;
     AppendStartDiagram(game->board.start, c.handicap, text);
-    std::vector<std::string> lines = Lines(U(text));
+    std::vector<std::string> lines = SplitLines(U(text));
     EXPECT_EQ(lines.back(), c.last);
   }
   Position empty = EmptyPosition();
@@ -341,15 +318,9 @@ TEST_F(TovFile, FailedWriteGivesTwoAndKeepsTheOldFile) {
   Fill(*game, Shuttle(200));
   game->record.changeCount = 5;
   // A file-size limit makes the write fail, whoever runs the test.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 1024;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = WriteTovFile(*game, path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      testing::UnderFileSizeLimit(1024, [&] { result = WriteTovFile(*game, path); }));
   EXPECT_EQ(result, 2);
   EXPECT_EQ(game->record.changeCount, 5);
   std::string bytes;
