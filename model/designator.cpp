@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/legality.h"
+#include "model/move_tables.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -117,13 +118,26 @@ std::uint8_t ComputeDesignator(const Position& pos, int from, int to) {
   const std::uint8_t flag =
       (PromotionOption(pos, from, target) != 0 && (to & PromoteFlag) == 0) ? NoPromotionFlag : 0;
 
-  CellList list{};
-  int count = Attackers(pos, target, side, 10, list);
+  // The rivals are the other pieces of the mover's code that reach the
+  // target: walk back from the target along each of that code's moves. No
+  // square is reached from more than eight cells, so the list never fills.
+  const moves::KindMoves& k = moves::Table[KindOf(piece)];
+  const int dirSign = side == Black ? -1 : 1;
   int rivals[10];
   int rivalCount = 0;
-  for (int k = 1; k <= count && k < static_cast<int>(sizeof list); ++k)
-    if (list[k] != from && pos.cells[list[k]] == piece && rivalCount < 10)
-      rivals[rivalCount++] = list[k];
+  for (int d = 0; d < k.count; ++d) {
+    const int off = dirSign * k.offset[d];
+    int cell = target - off;
+    if (k.slides[d])
+      while (cell >= 0 && cell <= 110 && pos.cells[cell] == 0) cell -= off;
+    // Cells 0..110 are the board and its border; the hand list lies beyond.
+    if (cell < 0 || cell > 110 || cell == from || pos.cells[cell] != piece) continue;
+    // A knight's cell difference also fits a jump across the board's edge.
+    if (KindOf(piece) == Knight && FileOf(cell) - FileOf(target) != 1 &&
+        FileOf(target) - FileOf(cell) != 1)
+      continue;
+    rivals[rivalCount++] = cell;
+  }
   if (rivalCount == 0) return flag | Unambiguous;
   if (IsHandIndex(from)) return flag | DropWord;
 
