@@ -30,6 +30,27 @@ bool SlidesBy(PieceCode piece, int off) {
   return false;
 }
 
+// Whether a piece of `side` reaches `target` (a board square): only the
+// first piece on each ray from the target, and the two knight cells, can.
+bool AttackedBy(const Position& pos, int target, Side side) {
+  for (int d : KingRays) {
+    int q = target + d;
+    while (pos.cells[q] == 0) q += d;
+    PieceCode p = pos.cells[q];
+    // A knight's cell difference can fit a ray, across the board's edge.
+    if (p != Offboard && SideOf(p) == side && KindOf(p) != Knight && Reaches(pos, q, target))
+      return true;
+  }
+  // A knight jumps from two ranks behind the target, as its side sees it,
+  // and one file aside.
+  const int rank = RankOf(target) + (side == Black ? 2 : -2);
+  if (rank < 1 || rank > 9) return false;
+  const PieceCode knight = static_cast<PieceCode>(side | Knight);
+  for (int file : {FileOf(target) - 1, FileOf(target) + 1})
+    if (file >= 1 && file <= 9 && pos.cells[file * 10 + rank] == knight) return true;
+  return false;
+}
+
 void PinsOfKing(const Position& pos, int king, Side s, PinBlock& block) {
   block.count = 0;
   if (!IsSquare(king)) return;
@@ -187,19 +208,16 @@ int CheckMove(Position& pos, int from, int to, Side side) {
     int rf = RankOf(from), rt = RankOf(to);
     // Such cell differences match a knight's jump, but across the board's edge.
     if (kind == Knight && ((rf == 1 && rt == 9) || (rf == 9 && rt == 1))) return CannotReach;
-    CellList dest;
-    Destinations(pos, from, side, dest);
-    bool found = false;
-    for (int i = 1; i <= dest[0] && !found; ++i) found = dest[i] == to;
-    if (!found) return CannotReach;
+    // The destination holds no piece of the mover's, so reaching it is
+    // moving there.
+    if (!Reaches(pos, from, to)) return CannotReach;
   }
 
   int king = pos.cellOf[KingIdOf(side)];
   if (!IsSquare(king)) return Legal;  // no king of the mover: a mating problem
   pos.cells[from] = 0;
   pos.cells[to] = piece;
-  CellList attacker;
-  int checks = Attackers(pos, from == king ? to : king, OtherSide(side), 1, attacker);
+  bool checks = AttackedBy(pos, from == king ? to : king, OtherSide(side));
   pos.cells[from] = piece;
   pos.cells[to] = target;
   return checks ? KingInCheck : Legal;
