@@ -4,6 +4,7 @@
 
 #include "formats/csa_setup.h"
 #include "formats/file_writer.h"
+#include "formats/text_lines.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -82,15 +83,7 @@ void CsaReader::Reset() {
 
 int CsaReader::Read(std::string_view text) {
   Reset();
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!HandleLine(line)) break;
-  }
+  ForEachTextLine(text, [this](std::string_view line) { return HandleLine(line); });
   CommitStart();
   Board& board = game_.board;
   board.workSlot = 0;

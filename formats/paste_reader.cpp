@@ -4,6 +4,7 @@
 
 #include "formats/clipboard_text.h"
 #include "formats/record_reader.h"
+#include "formats/text_lines.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -46,14 +47,8 @@ class PasteReader {
 int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {
   PasteReader reader(game);
   std::string line;
-  std::size_t pos = 0;
-  bool going = true;
-  while (going && pos < text.size()) {
-    std::size_t eol = text.find('\n', pos);
-    std::size_t end = eol == std::string_view::npos ? text.size() : eol;
-    const std::size_t next = eol == std::string_view::npos ? end : eol + 1;
-    if (end > pos && text[end - 1] == '\r') --end;
-    std::string_view rest = text.substr(pos, end - pos);
+  ForEachTextLine(text, [&](std::string_view rest) {
+    bool going = true;
     do {
       std::size_t take =
           rest.size() > MaxPastedLineBytes ? FitBytes(rest, MaxPastedLineBytes) : rest.size();
@@ -62,8 +57,8 @@ int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {
       rest.remove_prefix(take);
       going = reader.ReadLine(line.c_str());
     } while (going && !rest.empty());
-    pos = next;
-  }
+    return going;
+  });
   return reader.Finish(errorText);
 }
 

@@ -6,6 +6,7 @@
 
 #include "formats/file_writer.h"
 #include "formats/line_scan.h"
+#include "formats/text_lines.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
 
@@ -157,18 +158,12 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
   RecordReader reader(game);
   reader.Reset();
   std::string line;
-  std::size_t pos = 0;
-  while (pos < cp932Text.size()) {
-    std::size_t eol = cp932Text.find('\n', pos);
-    std::size_t end = eol == std::string_view::npos ? cp932Text.size() : eol;
-    std::size_t next = eol == std::string_view::npos ? end : eol + 1;
-    if (end > pos && cp932Text[end - 1] == '\r') --end;
+  ForEachTextLine(cp932Text, [&](std::string_view text) {
     // Lines are taken whole, however long: a piece of a long line must not
     // read as a line of its own (the tail of a long comment as a comment).
-    line.assign(cp932Text.substr(pos, end - pos));
-    if (!reader.ReadLine(line.c_str())) break;
-    pos = next;
-  }
+    line.assign(text);
+    return reader.ReadLine(line.c_str());
+  });
   int result = reader.Finish();
   errorText = reader.errorText();
   if (rotated != nullptr) *rotated = reader.rotated();

@@ -1,0 +1,25 @@
+// Taking a text one line at a time, as every text reader does: lines end in
+// LF or CR LF, and the line end is not part of the line.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tovu {
+
+// Calls `take(line)` for each line of `text` until it returns false; a last
+// line without a line end counts too.
+template <typename Take>
+void ForEachTextLine(std::string_view text, Take take) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t eol = text.find('\n', pos);
+    std::size_t end = eol == std::string_view::npos ? text.size() : eol;
+    const std::size_t next = eol == std::string_view::npos ? end : eol + 1;
+    if (end > pos && text[end - 1] == '\r') --end;
+    if (!take(text.substr(pos, end - pos))) return;
+    pos = next;
+  }
+}
+
+}  // namespace tovu
