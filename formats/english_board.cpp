@@ -48,13 +48,7 @@ void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort*
   const std::string& tpl = game.settings.englishBoardTemplate;
   const GameRecord& r = game.record;
   const int m = game.board.plyCount;
-  for (std::size_t i = 0; i < tpl.size(); ++i) {
-    const char ch = tpl[i];
-    if (ch != '%') {
-      out += ch;
-      continue;
-    }
-    if (++i >= tpl.size()) break;
+  ExpandTemplate(tpl, out, [&](std::size_t& i) {
     const char code = tpl[i];
     switch (code) {
       case 'd':
@@ -109,11 +103,10 @@ void ApplyEnglishTemplate(const Game& game, const DateAndTime& dateTime, UiPort*
       default:
         if (AppendRecordCode(game, dateTime, code, out)) break;
         if (ui != nullptr) ReportUnknownCode(*ui, tpl, i, Sj("盤面書式エラー"));
-        // A two-byte character after "%" is passed over whole.
-        if (IsLeadByte(static_cast<unsigned char>(code)) && i + 1 < tpl.size()) ++i;
+        i = PassOverCode(tpl, i);
         break;
     }
-  }
+  });
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool c
   return next;
 }
 
+std::size_t PassOverCode(const std::string& tpl, std::size_t at) {
+  return IsLeadByte(static_cast<unsigned char>(tpl[at])) && at + 1 < tpl.size() ? at + 1 : at;
+}
+
 void ReportUnknownCode(UiPort& ui, const std::string& tpl, std::size_t at,
                        const std::string& caption) {
   std::string code(1, tpl[at]);

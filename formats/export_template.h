@@ -12,6 +12,25 @@
 
 namespace tovu {
 
+// Copies the template `tpl` to `out`, handing each "%" code to `code(i)`
+// with i the index of the code's byte; `code` may move i on to the last byte
+// it used. A "%" at the very end stands for nothing.
+template <typename Code>
+void ExpandTemplate(const std::string& tpl, std::string& out, Code code) {
+  for (std::size_t i = 0; i < tpl.size(); ++i) {
+    if (tpl[i] != '%') {
+      out += tpl[i];
+      continue;
+    }
+    if (++i >= tpl.size()) break;
+    code(i);
+  }
+}
+
+// For a code that is refused or passed over: a two-byte character after "%"
+// is passed over whole. Returns the index of the code's last byte.
+std::size_t PassOverCode(const std::string& tpl, std::size_t at);
+
 // The codes that mean the same in every template, in either case: the
 // players' names (b Black, w White, o the side to move, h the other side),
 // the start and end times (g, e), the event (i), the title (m, u), the

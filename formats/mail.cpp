@@ -44,13 +44,7 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
   const std::string& tpl = format == 2 ? game.settings.mailTemplate2 : game.settings.mailTemplate1;
   const GameRecord& r = game.record;
   const int m = game.board.plyCount;
-  for (std::size_t i = 0; i < tpl.size(); ++i) {
-    const char ch = tpl[i];
-    if (ch != '%') {
-      out += ch;
-      continue;
-    }
-    if (++i >= tpl.size()) break;
+  ExpandTemplate(tpl, out, [&](std::size_t& i) {
     const char code = tpl[i];
     bool accepted = true;
     switch (code) {
@@ -128,10 +122,9 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
     }
     if (!accepted) {
       ReportUnknownCode(game.ui(), tpl, i, Sj("メール書式エラー"));
-      // A two-byte character after "%" is passed over whole.
-      if (IsLeadByte(static_cast<unsigned char>(code)) && i + 1 < tpl.size()) ++i;
+      i = PassOverCode(tpl, i);
     }
-  }
+  });
 }
 
 std::string FileSystemPath(const std::string& cp932Path) {
