@@ -29,18 +29,24 @@ void Pad(std::string& out, std::size_t start, int width) {
     out.append(static_cast<std::size_t>(width) - length, ' ');
 }
 
+// The side mark, and for an end entry its word padded to `width` from
+// `start`; true when the entry is an end and its text is complete.
+bool AppendMarkOrEnd(const MoveEntry& e, int markSet, int width, std::size_t start,
+                     std::string& out) {
+  out += SideMark(markSet, SideOf(e.piece));
+  if (!IsEndMarker(e.to)) return false;
+  out += EndWord(e.to);
+  Pad(out, start, width);
+  return true;
+}
+
 }  // namespace
 
 void AppendTovMoveText(const GameRecord& record, int n, int markSet, int width, bool noSame,
                        std::string& out) {
   const std::size_t start = out.size();
   const MoveEntry& e = record.entries[n];
-  out += SideMark(markSet, SideOf(e.piece));
-  if (IsEndMarker(e.to)) {
-    out += EndWord(e.to);
-    Pad(out, start, width);
-    return;
-  }
+  if (AppendMarkOrEnd(e, markSet, width, start, out)) return;
   int d = e.to & 0x7F;
   int previous = PreviousDestination(record, n);
   if (!noSame && previous != 0 && previous == d)
@@ -63,12 +69,7 @@ void AppendTo2MoveText(const GameRecord& record, int n, int sameMode, int markSe
                        std::string& out) {
   const std::size_t start = out.size();
   const MoveEntry& e = record.entries[n];
-  out += SideMark(markSet, SideOf(e.piece));
-  if (IsEndMarker(e.to)) {
-    out += EndWord(e.to);
-    Pad(out, start, width);
-    return;
-  }
+  if (AppendMarkOrEnd(e, markSet, width, start, out)) return;
   const std::size_t textStart = out.size();
   int d = e.to & 0x7F;
   bool same = n > 1 && PreviousDestination(record, n) == d;
