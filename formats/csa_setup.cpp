@@ -16,6 +16,21 @@ bool IsDigit(char c) {
 // How many pieces of each base kind one set holds (kings apart).
 constexpr int kSetCount[8] = {0, 18, 4, 4, 4, 4, 2, 2};
 
+// The four-byte items of a piece list ("<file><rank><piece>", blanks at the
+// end dropped), each given to `take(cell, piece)`. False when the list is not
+// whole items, a square is not two digits, or `take` refuses an item.
+template <typename Take>
+bool ForEachPieceItem(std::string_view items, Take take) {
+  while (!items.empty() && items.back() == ' ') items.remove_suffix(1);
+  if (items.size() % 4 != 0) return false;
+  for (std::size_t i = 0; i < items.size(); i += 4) {
+    std::string_view item = items.substr(i, 4);
+    if (!IsDigit(item[0]) || !IsDigit(item[1])) return false;
+    if (!take((item[0] - '0') * 10 + (item[1] - '0'), item.substr(2, 2))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CsaSetup::Begin(bool even) {
@@ -49,17 +64,12 @@ bool CsaSetup::ReadLine(std::string_view line) {
 }
 
 bool CsaSetup::ReadRemovals(std::string_view items) {
-  while (!items.empty() && items.back() == ' ') items.remove_suffix(1);
-  if (items.size() % 4 != 0) return false;
-  for (std::size_t i = 0; i < items.size(); i += 4) {
-    std::string_view item = items.substr(i, 4);
-    if (!IsDigit(item[0]) || !IsDigit(item[1])) return false;
-    int cell = (item[0] - '0') * 10 + (item[1] - '0');
-    int kind = CsaPieceKind(item.substr(2, 2));
+  return ForEachPieceItem(items, [this](int cell, std::string_view piece) {
+    int kind = CsaPieceKind(piece);
     if (!IsSquare(cell) || kind == 0) return false;
     if (board_[cell] != 0 && KindOf(board_[cell]) == kind) board_[cell] = 0;
-  }
-  return true;
+    return true;
+  });
 }
 
 bool CsaSetup::ReadRow(int rank, std::string_view cells) {
@@ -89,17 +99,12 @@ bool CsaSetup::ReadRow(int rank, std::string_view cells) {
 }
 
 bool CsaSetup::ReadPieces(Side side, std::string_view items) {
-  while (!items.empty() && items.back() == ' ') items.remove_suffix(1);
-  if (items.size() % 4 != 0) return false;
-  for (std::size_t i = 0; i < items.size(); i += 4) {
-    std::string_view item = items.substr(i, 4);
-    if (!IsDigit(item[0]) || !IsDigit(item[1])) return false;
-    int cell = (item[0] - '0') * 10 + (item[1] - '0');
-    if (cell == 0 && item.substr(2, 2) == "AL") {
+  return ForEachPieceItem(items, [this, side](int cell, std::string_view piece) {
+    if (cell == 0 && piece == "AL") {
       GiveRestTo(side);
-      continue;
+      return true;
     }
-    int kind = CsaPieceKind(item.substr(2, 2));
+    int kind = CsaPieceKind(piece);
     if (kind == 0) return false;
     if (cell == 0) {
       if (kind > Rook) return false;  // only unpromoted pieces, no king, in hand
@@ -109,8 +114,8 @@ bool CsaSetup::ReadPieces(Side side, std::string_view items) {
     } else {
       return false;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 void CsaSetup::GiveRestTo(Side side) {
