@@ -31,6 +31,36 @@ int Take(const char* text, std::size_t bytes, int value, const char** rest) {
   return value;
 }
 
+// The two bytes of a character at `text` as one number; 0 at the end of the
+// text. Every word the recognisers take starts with a double-byte character,
+// so one comparison of numbers stands for a comparison of strings.
+unsigned CodeAt(const char* text) {
+  if (text[0] == '\0') return 0;
+  return static_cast<unsigned>(static_cast<unsigned char>(text[0]) << 8) |
+         static_cast<unsigned char>(text[1]);
+}
+
+unsigned CodeOf(const std::string& word) {
+  return CodeAt(word.c_str());
+}
+
+// A table of one-character words and what each stands for, built once.
+struct CodeTable {
+  int count = 0;
+  unsigned code[24] = {};
+  int value[24] = {};
+  void Add(const std::string& word, int v) {
+    code[count] = CodeOf(word);
+    value[count++] = v;
+  }
+  // The value of the first entry with this code, or 0.
+  int Find(unsigned c) const {
+    for (int i = 0; i < count; ++i)
+      if (code[i] == c) return value[i];
+    return 0;
+  }
+};
+
 }  // namespace
 
 const std::string& PieceName(int kind) {
@@ -163,40 +193,70 @@ int SideMarkLength(const char* text) {
 }
 
 int ParsePieceName(const char* text, const char** rest) {
+  static const CodeTable single = [] {
+    CodeTable t;
+    t.Add(Sj("王"), King);
+    t.Add(Sj("竜"), Dragon);
+    // Kind 0 is the blank; the first match wins, so 金 is always 5.
+    for (int kind = 1; kind < 16; ++kind) t.Add(PieceName(kind), kind);
+    return t;
+  }();
+  static const CodeTable promoted = [] {
+    CodeTable t;
+    t.Add(Sj("香"), PromotedLance);
+    t.Add(Sj("桂"), PromotedKnight);
+    t.Add(Sj("銀"), PromotedSilver);
+    return t;
+  }();
+  static const unsigned promote = CodeOf(Sj("成"));
   if (rest) *rest = text;
-  if (StartsWith(text, Sj("王"))) return Take(text, 2, King, rest);
-  if (StartsWith(text, Sj("成香"))) return Take(text, 4, PromotedLance, rest);
-  if (StartsWith(text, Sj("成桂"))) return Take(text, 4, PromotedKnight, rest);
-  if (StartsWith(text, Sj("成銀"))) return Take(text, 4, PromotedSilver, rest);
-  if (StartsWith(text, Sj("竜"))) return Take(text, 2, Dragon, rest);
-  // Kind 0 is the blank; the first match wins, so 金 is always 5.
-  for (int kind = 1; kind < 16; ++kind) {
-    if (StartsWith(text, PieceName(kind))) return Take(text, 2, kind, rest);
+  unsigned c = CodeAt(text);
+  if (c == 0) return 0;
+  if (c == promote) {
+    int kind = promoted.Find(CodeAt(text + 2));
+    return kind != 0 ? Take(text, 4, kind, rest) : 0;
   }
-  return 0;
+  int kind = single.Find(c);
+  return kind != 0 ? Take(text, 2, kind, rest) : 0;
 }
 
 int ParseRankNumeral(const char* text, const char** rest) {
+  static const CodeTable table = [] {
+    CodeTable t;
+    for (int n = 1; n <= 10; ++n) t.Add(RankNumeral(n), n);
+    // Look-alikes found in hand-typed records.
+    t.Add(Sj("ニ"), 2);
+    t.Add(Sj("ー"), 1);
+    t.Add(Sj("－"), 1);
+    return t;
+  }();
   if (rest) *rest = text;
-  for (int n = 1; n <= 10; ++n) {
-    if (StartsWith(text, RankNumeral(n))) return Take(text, 2, n, rest);
-  }
-  // Look-alikes found in hand-typed records.
-  if (StartsWith(text, Sj("ニ"))) return Take(text, 2, 2, rest);
-  if (StartsWith(text, Sj("ー")) || StartsWith(text, Sj("－"))) return Take(text, 2, 1, rest);
-  return 0;
+  int n = table.Find(CodeAt(text));
+  return n != 0 ? Take(text, 2, n, rest) : 0;
 }
 
 int ParseFileDigit(const char* text, const char** rest) {
+  static const CodeTable table = [] {
+    CodeTable t;
+    for (int d = 1; d <= 9; ++d) t.Add(FileDigit(d), d);
+    return t;
+  }();
   if (rest) *rest = text;
-  for (int d = 1; d <= 9; ++d) {
-    if (StartsWith(text, FileDigit(d))) return Take(text, 2, d, rest);
-  }
-  return 0;
+  int d = table.Find(CodeAt(text));
+  return d != 0 ? Take(text, 2, d, rest) : 0;
 }
 
 int ParseEndWord(const char* text, const char** rest) {
+  // The first characters of the words below; any other text is no end word.
+  static const CodeTable first = [] {
+    CodeTable t;
+    for (const std::string* word :
+         {&Sj("投"), &Sj("中"), &Sj("封"), &Sj("持"), &Sj("詰"), &Sj("千"), &Sj("切"), &Sj("ま")})
+      t.Add(*word, 1);
+    return t;
+  }();
   if (rest) *rest = text;
+  if (first.Find(CodeAt(text)) == 0) return -1;
   if (StartsWith(text, Sj("投了"))) return Take(text, 4, Resign, rest);
   if (StartsWith(text, Sj("投　了"))) return Take(text, 6, Resign, rest);
   if (StartsWith(text, Sj("中断"))) return Take(text, 4, Suspend, rest);
