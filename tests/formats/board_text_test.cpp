@@ -11,6 +11,7 @@
 #include "formats/record_reader.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/diagrams.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
@@ -23,21 +24,8 @@ using testing::RecordingUi;
 // Black's bishop takes on 22 and promotes, White's silver takes back.
 constexpr char kRecapture[] = "N+Sente\nN-Gote\n+7776FU\n-3334FU\n+8822UM\n-3122GI\n";
 
-constexpr char kEvenDiagram[] =
-    "後手の持駒：なし\n"
-    "  ９ ８ ７ ６ ５ ４ ３ ２ １\n"
-    "+---------------------------+\n"
-    "|v香v桂v銀v金v玉v金v銀v桂v香|一\n"
-    "| ・v飛 ・ ・ ・ ・ ・v角 ・|二\n"
-    "|v歩v歩v歩v歩v歩v歩v歩v歩v歩|三\n"
-    "| ・ ・ ・ ・ ・ ・ ・ ・ ・|四\n"
-    "| ・ ・ ・ ・ ・ ・ ・ ・ ・|五\n"
-    "| ・ ・ ・ ・ ・ ・ ・ ・ ・|六\n"
-    "| 歩 歩 歩 歩 歩 歩 歩 歩 歩|七\n"
-    "| ・ 角 ・ ・ ・ ・ ・ 飛 ・|八\n"
-    "| 香 桂 銀 金 玉 金 銀 桂 香|九\n"
-    "+---------------------------+\n"
-    "先手の持駒：なし\n";
+const std::string kEvenDiagram =
+    "後手の持駒：なし\n" + testing::EvenSetupBoard() + "先手の持駒：なし\n";
 
 std::string Crlf(const std::string& utf8) {
   return ToCrLf(Utf8ToCp932(utf8));
@@ -90,7 +78,7 @@ TEST_F(BoardText, DefaultFileAtTheStart) {
   // Move 0: no move text, so four spaces between the number and まで.
   std::string path = folder + "/start.bod";
   ASSERT_EQ(WriteBoardFile(game, dateTime, path), 0);
-  EXPECT_EQ(FileBytes(path), Crlf(std::string(kEvenDiagram) + "手数＝0    まで\n"));
+  EXPECT_EQ(FileBytes(path), Crlf(kEvenDiagram + "手数＝0    まで\n"));
 }
 
 TEST_F(BoardText, DefaultFileAfterMovesWithCommentAndWhiteToMove) {

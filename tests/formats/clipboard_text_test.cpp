@@ -14,6 +14,7 @@
 #include "formats/tov_writer.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/diagrams.h"
 #include "support/recording_ui.h"
 #include "support/test_games.h"
 
@@ -236,19 +237,7 @@ TEST_F(Paste, EmptyRecordKeepsNamesAndTo2LosesOnlyTimes) {
 std::string EvenDiagram(bool whiteHandLine) {
   std::string text;
   if (whiteHandLine) text += U("後手の持駒：なし\n");
-  text +=
-      U("  ９ ８ ７ ６ ５ ４ ３ ２ １\n+---------------------------+\n"
-        "|v香v桂v銀v金v玉v金v銀v桂v香|一\n"
-        "| ・v飛 ・ ・ ・ ・ ・v角 ・|二\n"
-        "|v歩v歩v歩v歩v歩v歩v歩v歩v歩|三\n"
-        "| ・ ・ ・ ・ ・ ・ ・ ・ ・|四\n"
-        "| ・ ・ ・ ・ ・ ・ ・ ・ ・|五\n"
-        "| ・ ・ ・ ・ ・ ・ ・ ・ ・|六\n"
-        "| 歩 歩 歩 歩 歩 歩 歩 歩 歩|七\n"
-        "| ・ 角 ・ ・ ・ ・ ・ 飛 ・|八\n"
-        "| 香 桂 銀 金 玉 金 銀 桂 香|九\n"
-        "+---------------------------+\n"
-        "先手の持駒：なし\n");
+  text += Utf8ToCp932(testing::EvenSetupBoard() + "先手の持駒：なし\n");
   return text;
 }
 

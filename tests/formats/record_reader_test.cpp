@@ -13,6 +13,7 @@
 #include "formats/record_open.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "support/diagrams.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"
 
@@ -230,16 +231,7 @@ TEST(RecordReader, RowSideMarksAllReadAlike) {
 
 TEST(RecordReader, DiagramOfTheEvenSetupIsAnEvenGame) {
   Reading r;
-  ASSERT_EQ(r.Read("後手の持駒：なし\n"
-                   "|v香v桂v銀v金v玉v金v銀v桂v香|一\n"
-                   "| ・v飛 ・ ・ ・ ・ ・v角 ・|二\n"
-                   "|v歩v歩v歩v歩v歩v歩v歩v歩v歩|三\n"
-                   "| ・ ・ ・ ・ ・ ・ ・ ・ ・|四\n"
-                   "| ・ ・ ・ ・ ・ ・ ・ ・ ・|五\n"
-                   "| ・ ・ ・ ・ ・ ・ ・ ・ ・|六\n"
-                   "| 歩 歩 歩 歩 歩 歩 歩 歩 歩|七\n"
-                   "| ・ 角 ・ ・ ・ ・ ・ 飛 ・|八\n"
-                   "| 香 桂 銀 金 玉 金 銀 桂 香|九\n"
+  ASSERT_EQ(r.Read(std::string("後手の持駒：なし\n") + testing::kEvenSetupRows +
                    "先手の持駒：なし\n"
                    "   1 ７六歩(77)   ( 0:01/00:00:01)\n"),
             0);
