@@ -157,12 +157,23 @@ std::uint8_t ComputeDesignator(const Position& pos, int from, int to) {
 int ResolveOrigin(const Position& pos, int to, PieceCode piece, const char* text,
                   const char** rest) {
   if (text == nullptr) text = "";
+  // The words with their lengths, taken once.
+  static const struct Words {
+    const char* word[LeftUp + 1];
+    std::size_t size[LeftUp + 1];
+    Words() {
+      for (int k = 0; k <= LeftUp; ++k) {
+        word[k] = DesignatorWord(k);
+        size[k] = std::strlen(word[k]);
+      }
+    }
+  } words;
   int index = 0;
   // Compound words first, so that 右上 is not read as 右.
   for (int k = LeftUp; k >= Forward; --k) {
-    const char* word = DesignatorWord(k);
-    std::size_t n = std::strlen(word);
-    if (std::strncmp(text, word, n) == 0) {
+    const char* word = words.word[k];
+    std::size_t n = words.size[k];
+    if (text[0] == word[0] && std::strncmp(text, word, n) == 0) {
       index = k;
       text += n;
       break;
