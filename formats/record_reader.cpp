@@ -110,7 +110,8 @@ bool RecordReader::ReadMoveLine(const char* line) {
     return false;
   }
   if (r == MoveGameEnded) gameEnded_ = true;
-  return !full_ && game_.record.recordLength < MaxEntries;
+  // A full record stops at the next move, so the last move's comment is kept.
+  return !full_;
 }
 
 void RecordReader::FixStartPosition() {

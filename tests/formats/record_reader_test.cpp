@@ -532,11 +532,16 @@ TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
   // The kings step back and forth: 2,100 moves.
   std::string text;
   const char* cycle[] = {"▲５八玉", "△５二玉", "▲５九玉", "△５一玉"};
-  for (int i = 0; i < 2100; ++i) text += std::string(cycle[i % 4]) + "\n";
+  for (int i = 0; i < 2100; ++i) {
+    text += std::string(cycle[i % 4]) + "\n";
+    if (i + 1 == MaxEntries) text += "*the last move\n";
+  }
   Reading r;
   r.game.settings.ruleCheck = 0;  // the repetition is not the point here
   ASSERT_EQ(r.Read(text), 0) << r.Error();
   EXPECT_EQ(r.Length(), MaxEntries);
+  // The comment of the last move stored is still read.
+  EXPECT_EQ(r.Comment(MaxEntries), "the last move\n");
 }
 
 TEST(RecordReader, MovesPastNineHundredNinetyNineKeepTheirTimes) {
