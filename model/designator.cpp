@@ -101,6 +101,7 @@ const char* DesignatorWord(int index) {
 }
 
 int DirectionCode(int a, int b) {
+  b &= 0x7F;  // a promoting move's destination
   int d = b - a;
   if (d == 12 || d == -12) return d;
   if (FileOf(a) == FileOf(b)) return d > 0 ? 1 : -1;

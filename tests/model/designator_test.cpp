@@ -52,6 +52,9 @@ TEST(Designator, DirectionCodes) {
       {11, 55, 11}, {19, 55, 9},  {55, 19, -9}, {11, 34, 100}, {19, 38, 100},
   };
   for (const auto& c : cases) EXPECT_EQ(DirectionCode(c.a, c.b), c.code) << c.a << "->" << c.b;
+  // A promoting move's destination keeps the direction of its square.
+  for (const auto& c : cases)
+    EXPECT_EQ(DirectionCode(c.a, c.b | PromoteFlag), c.code) << c.a << "->" << c.b << "+";
 }
 
 struct MoveCase {
