@@ -184,8 +184,10 @@ bool CsaReader::ReadEnd(std::string_view line) {
 }
 
 void CsaReader::ReadTime(std::string_view line) {
-  // The consumed seconds of the move read last; fractions are dropped.
+  // The consumed seconds of the move read last; fractions are dropped, and
+  // blanks before the number are passed over as a decimal conversion does.
   std::size_t i = 1;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   bool negative = i < line.size() && line[i] == '-';
   if (negative || (i < line.size() && line[i] == '+')) ++i;
   if (i >= line.size() || !IsDigit(line[i])) return;

@@ -109,15 +109,16 @@ TEST(CsaReader, EntriesCarryPromotionDropAndTimes) {
   Game game;
   Read r = ReadText(game,
                     "PI\n+\n+7776FU\nT3\n-3334FU,T12\n+8822UM\nT70000\n-3122GI\nT-4\n"
-                    "+0055KA\nT1.5\n");
+                    "+0055KA\nT1.5\n-4344FU\nT 7\n");
   ASSERT_EQ(r.result, 0) << r.error;
   const auto& e = game.record.entries;
-  ASSERT_EQ(game.record.recordLength, 5);
+  ASSERT_EQ(game.record.recordLength, 6);
   EXPECT_EQ(e[1].seconds, 3);
   EXPECT_EQ(e[2].seconds, 12);
   EXPECT_EQ(e[3].seconds, 0xFFFF);  // beyond 16 bits: the largest value
   EXPECT_EQ(e[4].seconds, 0);       // a negative time counts as none
   EXPECT_EQ(e[5].seconds, 1);       // fractions dropped
+  EXPECT_EQ(e[6].seconds, 7);       // blanks before the number passed over
   EXPECT_EQ(e[3].from, 88);
   EXPECT_EQ(e[3].to, 22 | PromoteFlag);
   EXPECT_EQ(e[3].piece, BlackBit | Bishop);
