@@ -37,6 +37,13 @@ int Game::AppendRecordedMove(int n, int from, int to, int kind, int seconds, con
 
   int result = 0;
   if (to >= 11 && settings.ruleCheck) result = CheckMove(pos, from, to, SideOf(pos.cells[from]));
+  // A gold, a king or a promoted piece has no promoted form: playing "成" on
+  // it would make a piece code that cannot exist, so the move is kept as a
+  // plain move (with rule checking on it still warns).
+  if (to >= 11 && (to & PromoteFlag)) {
+    int moving = KindOf(pos.cells[from]);
+    if (moving == Gold || moving == King || IsPromoted(pos.cells[from])) to &= ~PromoteFlag & 0xFF;
+  }
 
   StoreEntry(from, to, seconds);
   ApplyMoveQuiet(pos, from, to);

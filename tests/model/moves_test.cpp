@@ -5,6 +5,7 @@
 
 #include "game_setup.h"
 #include "model/game.h"
+#include "model/legality.h"
 #include "model/sfen.h"
 #include "model/text.h"
 #include "support/recording_ui.h"
@@ -408,6 +409,32 @@ TEST(AppendRecorded, WithoutRuleCheckingNoCodeIsGiven) {
   EXPECT_EQ(g.AppendRecordedMove(2, 33, 35, Pawn, 0, ""), 11);
   EXPECT_EQ(g.board.slot[0].cells[35], 0x01);
   EXPECT_EQ(g.record.recordLength, 2);
+}
+
+TEST(AppendRecorded, PromotingAPieceWithoutAPromotedFormKeepsItAsItIs) {
+  // 成 on a gold, a king or a promoted piece would make a code no piece has.
+  struct Case {
+    const char* sfen;
+    int from, to, kind;
+    PieceCode after;
+  } cases[] = {
+      {"4k4/9/4G4/9/9/9/9/9/4K4 b - 1", 53, 52, Gold, 0x85},
+      {"4k4/9/9/9/9/9/9/9/4K4 b - 1", 59, 58, King, 0x88},
+      {"4k4/9/4+S4/9/9/9/9/9/4K4 b - 1", 53, 43, PromotedSilver, 0x8C},
+  };
+  for (const Case& c : cases) {
+    for (int rules = 0; rules <= 1; ++rules) {
+      SCOPED_TRACE(std::string(c.sfen) + (rules ? " checked" : " unchecked"));
+      Game g;
+      std::string error;
+      ASSERT_TRUE(FromSfen(g, c.sfen, &error)) << error;
+      g.settings.ruleCheck = static_cast<std::uint8_t>(rules);
+      EXPECT_EQ(g.AppendRecordedMove(1, c.from, c.to | PromoteFlag, c.kind, 0, ""),
+                rules ? PromotionNotPossible : 0);
+      EXPECT_EQ(g.board.slot[0].cells[c.to], c.after);
+      EXPECT_EQ(g.record.entries[1].to, c.to);
+    }
+  }
 }
 
 TEST(AppendRecorded, AMovePastTheLimitIsPlayedButNotStored) {
