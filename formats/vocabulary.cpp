@@ -289,6 +289,8 @@ int ParseEndWord(const char* text, const char** rest) {
       code = Mated;
     else if (contains(Sj("千日手")))
       code = Repetition;
+    else if (contains(Sj("中断")))
+      code = Suspend;  // how KI2 records of other programs end a suspended game
     if (code >= 0) return Take(text, end, code, rest);
   }
   return -1;
