@@ -85,10 +85,7 @@ int CsaReader::Read(std::string_view text) {
   Reset();
   ForEachTextLine(text, [this](std::string_view line) { return HandleLine(line); });
   CommitStart();
-  Board& board = game_.board;
-  board.workSlot = 0;
-  board.LoadStartPosition(0);
-  board.plyCount = 0;
+  game_.GoToStart();
   game_.record.changeCount = 0;
   return result_;
 }

@@ -147,10 +147,7 @@ void RecordReader::FixStartPosition() {
 
 int RecordReader::Finish() {
   FixStartPosition();
-  Board& b = game_.board;
-  b.workSlot = 0;
-  b.LoadStartPosition(0);
-  b.plyCount = 0;
+  game_.GoToStart();
   game_.record.changeCount = 0;
   return result_;
 }

@@ -8,6 +8,12 @@ namespace tovu {
 
 Game::Game(UiPort& ui, const Clock& clock) : ui_(&ui), clock_(&clock) {}
 
+void Game::GoToStart() {
+  board.workSlot = 0;
+  board.LoadStartPosition(0);
+  board.plyCount = 0;
+}
+
 void Game::CommitStartPosition(Side side) {
   record.handicap = board.CommitStartPosition(side);
 }

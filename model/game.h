@@ -35,6 +35,9 @@ class Game {
 
   // The record's start position, from slot 0 after editing or reading a diagram.
   void CommitStartPosition(Side side);
+  // Slot 0 back to the record's start position (move 0, its side to move);
+  // the way to any earlier move is from here.
+  void GoToStart();
   int CheckStartIsCustom(int handicap, Side side) {
     return board.CheckStartIsCustom(handicap, side);
   }

@@ -11,9 +11,7 @@ int MoveCount(const GameRecord& record) {
 }
 
 int GoToMove(Game& game, int n) {
-  game.board.LoadStartPosition(0);
-  game.board.plyCount = 0;
-  game.board.workSlot = 0;
+  game.GoToStart();
   if (n > game.record.recordLength) n = game.record.recordLength;
   // The reader has played every entry already (a rule violation was only a
   // warning), so the replay follows the record without checking it again.

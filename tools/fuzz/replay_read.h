@@ -16,8 +16,7 @@ namespace fuzz {
 
 // Goes back to the start and plays every stored entry again.
 inline void ReplayToEnd(tovu::Game& game) {
-  game.board.LoadStartPosition(0);
-  game.board.plyCount = 0;
+  game.GoToStart();
   for (int n = 1; n <= game.record.recordLength; ++n) {
     game.MakeMove(tovu::QuietMove, 0, tovu::StepForward, tovu::Silent);
   }
