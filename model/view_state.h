@@ -1,0 +1,54 @@
+// What the board view is doing: the mode every command's enabling, the title
+// and every drawing routine read, the rotation of the board, the piece being
+// moved and the drag that carries it. One per board view, held by the Game.
+#pragma once
+
+#include <cstdint>
+
+namespace tovu {
+
+// The board's mode. The values are those the record formats and the command
+// enabling rely on: lifting a piece adds 1, dropping or cancelling takes 1.
+enum class ViewMode : std::uint8_t {
+  Playing = 0,        // a game is played; no piece lifted
+  PlayingLifted = 1,  // a piece is lifted during a game
+  Editing = 2,        // board editing; the piece box replaces the comment box
+  EditingLifted = 3,  // board editing with a lifted piece
+  Viewing = 4,        // ordinary record viewing (the mode at start)
+  Replaying = 5,      // the replay window is open
+  Preview = 8,        // the print preview is drawn instead of the board
+};
+
+constexpr bool InGame(ViewMode m) { return m == ViewMode::Playing || m == ViewMode::PlayingLifted; }
+constexpr bool InEditing(ViewMode m) {
+  return m == ViewMode::Editing || m == ViewMode::EditingLifted;
+}
+constexpr bool IsLifted(ViewMode m) {
+  return m == ViewMode::PlayingLifted || m == ViewMode::EditingLifted;
+}
+
+// How a lifted piece follows the mouse.
+enum class DragState : std::uint8_t {
+  None = 0,     // nothing lifted
+  Dragging = 1, // carried with the button held
+  Lifted = 2,   // lifted by a click; the next click drops it
+};
+
+// The move being entered: the picked cell (a square 11..99, a hand index
+// 111..148, or in editing a piece-box kind 1..8) and its destination, which
+// also carries an end code or step command to MakeMove.
+struct PendingMove {
+  int from = 0;
+  int to = 0;
+};
+
+struct ViewState {
+  ViewMode mode = ViewMode::Viewing;
+  bool rotated = false;  // 盤面回転: the board turned by 180°
+  DragState drag = DragState::None;
+  PendingMove pending;
+  int lastDestination = 0;  // the square the last-move mark was drawn on
+  bool replayRunning = false;  // an automatic replay is stepping
+};
+
+}  // namespace tovu
