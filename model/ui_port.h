@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace tovu {
 
@@ -21,6 +22,18 @@ enum MessageFlags : int {
   MbIconInformation = 0x40,
 };
 enum MessageAnswer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+
+// What an open or save dialog shows. Texts are CP932; `filterIndex` is
+// 1-based and comes back as the filter the user chose.
+struct FileDialogRequest {
+  std::string title;
+  std::vector<std::string> filters;   // labels, e.g. "棋譜(*.tov)"
+  std::vector<std::string> patterns;  // one per filter, e.g. "*.tov"
+  int filterIndex = 1;
+  std::string folder;            // initial folder ("" = current)
+  std::string name;              // proposed file name (save dialogs)
+  std::string defaultExtension;  // without the dot
+};
 
 // What changed on screen; the view turns each into a local repaint.
 class UiPort {
@@ -53,6 +66,13 @@ class UiPort {
     return IdOk;
   }
   virtual void ShowStatusText(const std::string& /*text*/) {}
+  // File dialogs: the chosen path (the system's bytes), or "" on Cancel.
+  virtual std::string AskOpenFileName(FileDialogRequest& /*request*/) { return ""; }
+  virtual std::string AskSaveFileName(FileDialogRequest& /*request*/) { return ""; }
+  // The window title, after the record name or the mode changed.
+  virtual void UpdateTitle() {}
+  // A record file was opened or saved: it goes to the top of the recent files.
+  virtual void AddRecentFile(const std::string& /*path*/) {}
 };
 
 // Where the core reads the time; tests inject fixed seconds.
