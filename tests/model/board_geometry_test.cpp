@@ -45,8 +45,9 @@ TEST(BoardGeometryTest, SquareOrigins) {
     bool rotated;
     Point origin;
   } cases[] = {
-      {77, false, {195, 226}}, {77, true, {331, 86}},  {99, false, {127, 16}},
-      {11, false, {399, 16}},  {11, true, {127, 296}}, {19, false, {399, 296}},
+      {77, false, {195, 226}}, {77, true, {331, 86}},  {91, false, {127, 16}},
+      {99, false, {127, 296}}, {11, false, {399, 16}}, {11, true, {127, 296}},
+      {19, false, {399, 296}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(g.SquareOrigin(c.square, c.rotated), c.origin) << c.square << " " << c.rotated;
