@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
+#include "model/board_geometry.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -38,12 +40,40 @@ class BoardView : public QWidget {
   // The view exactly as painted, at the given device-pixel ratio.
   QImage RenderImage(qreal devicePixelRatio = 1.0);
 
+  // The geometry of the current piece set.
+  BoardGeometry Geometry() const;
+
+  // The play clock: the seconds the side to move has thought so far, shown
+  // in blue on its time line; stopped, the line shows the stored times.
+  void ShowRunningClock(int elapsed);
+  void StopRunningClock();
+
+  // The lifted piece: its source drawn without it and the piece at
+  // `topLeft` over everything (dragging and the move animation).
+  void ShowSprite(int source, PieceCode piece, Point topLeft);
+  void MoveSprite(Point topLeft);
+  void HideSprite();
+
+  // In Preview mode the print preview paints the view.
+  void SetPreviewPainter(std::function<void(QPainter&)> painter);
+
+  // Paints what `clip` covers into any painter, as the view paints itself.
+  void Paint(QPainter& painter, const QRect& clip);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void UpdateRect(const Rect& r);
+
   Game& game_;
   const PieceImages& images_;
+  int runningElapsed_ = -1;
+  int hiddenSource_ = 0;
+  bool spriteShown_ = false;
+  PieceCode spritePiece_ = 0;
+  Point spritePos_;
+  std::function<void(QPainter&)> preview_;
 };
 
 }  // namespace tovu

@@ -1,0 +1,230 @@
+#include "display/board_painter.h"
+
+#include <QImage>
+
+#include "display/fonts.h"
+#include "display/info_panel.h"
+#include "display/palette.h"
+#include "display/piece_images.h"
+#include "display/qt_text.h"
+#include "model/text.h"
+
+namespace tovu {
+
+int LastMoveSquare(const Game& game) {
+  int n = game.board.plyCount;
+  if (n <= 0) return 0;
+  int to = game.record.entries[n].to & 0x7F;
+  if (IsEndMarker(game.record.entries[n].to) && n >= 2) to = game.record.entries[n - 1].to & 0x7F;
+  return IsSquare(to) ? to : 0;
+}
+
+BoardPainter::BoardPainter(QPainter& painter, const Game& game, const PieceImages& images,
+                           const PaintExtras& extras)
+    : p_(painter),
+      game_(game),
+      images_(images),
+      extras_(extras),
+      geo_(images.CellWidth(), images.CellHeight()) {}
+
+bool BoardPainter::Touches(const Rect& r) const {
+  return clip_.intersects(QRect(r.left, r.top, r.Width() + 1, r.Height() + 1));
+}
+
+void BoardPainter::PaintView(const QRect& clip) {
+  clip_ = clip;
+  p_.save();
+  p_.setClipRect(clip);
+  p_.fillRect(clip, ToColor(game_.settings.backgroundColour));
+  if (game_.view.mode == ViewMode::Preview) {
+    if (extras_.preview != nullptr && *extras_.preview) (*extras_.preview)(p_);
+    p_.restore();
+    return;
+  }
+  if (Touches(geo_.Frame()) || Touches(geo_.TopLeftStand()) || Touches(geo_.BottomRightStand()))
+    DrawBoard();
+  MarkLastMove();
+  if (Touches(geo_.CommentErase())) {
+    if (InEditing(game_.view.mode))
+      DrawPieceBox();
+    else
+      DrawCommentBox(p_, geo_, game_, FontFor(game_.settings.infoFont));
+  }
+  if (Touches(geo_.InfoPanel())) {
+    DrawPanelFrame(p_, geo_);
+    DrawPanelContents(p_, geo_, BuildPanelTexts(game_, extras_.runningElapsed),
+                      FontFor(game_.settings.infoFont));
+  }
+  if (extras_.spriteShown) DrawPiece(extras_.spritePos.x, extras_.spritePos.y, extras_.spritePiece);
+  p_.restore();
+}
+
+void BoardPainter::DrawBoard() {
+  const Settings& s = game_.settings;
+  if (Touches(geo_.Frame())) {
+    FillRect(p_, geo_.Frame(), ToColor(s.boardColour));
+    DrawFrame(p_, geo_.Frame());
+    const QColor black(0, 0, 0);
+    int left = geo_.GridX(0), right = geo_.GridX(9) + 1;
+    int top = geo_.GridY(0), bottom = geo_.GridY(9) + 1;
+    for (int i = 0; i <= 9; ++i) {
+      FillRect(p_, {left, geo_.GridY(i), right, geo_.GridY(i) + 1}, black);
+      FillRect(p_, {geo_.GridX(i), top, geo_.GridX(i) + 1, bottom}, black);
+    }
+    for (Point star : geo_.StarPoints()) {
+      FillRect(p_, {star.x - 1, star.y - 2, star.x + 1, star.y + 2}, black);
+      FillRect(p_, {star.x - 2, star.y - 1, star.x + 2, star.y + 1}, black);
+    }
+    const Position& pos = game_.board.slot[0];
+    for (int file = 1; file <= 9; ++file)
+      for (int rank = 1; rank <= 9; ++rank) {
+        int sq = file * 10 + rank;
+        if (pos.cells[sq] != 0 && Touches(geo_.SquareRect(sq, Rotated()))) DrawSquare(sq);
+      }
+  }
+  DrawStand(Black);
+  DrawStand(White);
+  if (Touches(geo_.Frame())) DrawCoordinates();
+}
+
+void BoardPainter::DrawPiece(int x, int y, PieceCode code) {
+  bool black = SideOf(code) == Black;
+  int set = black != Rotated() ? 0 : 1;
+  int index = code & 0x0F;
+  // White's king is the 王将 image, index 0; Black's keeps 玉将.
+  if (index == King && !black) index = 0;
+  images_.Draw(p_, x, y, index, set);
+}
+
+void BoardPainter::DrawSquare(int index) {
+  const Position& pos = game_.board.slot[0];
+  if (index >= 1 && index <= 10) {
+    if (index > King || BoardGeometry::BoxCount(pos, index) == 0) return;
+    Point o = geo_.BoxSlotOrigin(pos, index);
+    DrawPiece(o.x, o.y, static_cast<PieceCode>(index | (Rotated() ? White : Black)));
+  } else if (IsSquare(index)) {
+    if (pos.cells[index] == 0 || index == extras_.hiddenSource) return;
+    Point o = geo_.SquareOrigin(index, Rotated());
+    DrawPiece(o.x, o.y, pos.cells[index]);
+  } else if (IsHandIndex(index) && pos.cells[index] != 0) {
+    Point o = geo_.HandSlotOrigin(pos, pos.cells[index], Rotated());
+    DrawPiece(o.x, o.y, pos.cells[index]);
+  }
+}
+
+void BoardPainter::DrawStand(Side side) {
+  Rect r = geo_.StandRect(BoardGeometry::StandOf(side, Rotated()));
+  if (!Touches(r)) return;
+  FillRect(p_, r, ToColor(game_.settings.standColour));
+  DrawFrame(p_, r);
+  DrawStandLabel(side);
+  const Position& pos = game_.board.slot[0];
+  for (int k = Rook; k >= Pawn; --k) {
+    PieceCode code = static_cast<PieceCode>(k | side);
+    if (BoardGeometry::HandCount(pos, code) > 0) DrawHandKind(code, GroupAll);
+  }
+}
+
+void BoardPainter::DrawStandLabel(Side side) {
+  const Settings& s = game_.settings;
+  Point at = geo_.StandLabelOrigin(BoardGeometry::StandOf(side, Rotated()));
+  if (s.emphasiseTurn && game_.board.sideToMove == side)
+    FillRect(p_, BoardGeometry::EmphasisRect(at), QColor(255, 255, 0));
+  else
+    FillRect(p_, BoardGeometry::LabelEraseRect(at), ToColor(s.standColour));
+  bool handicap = game_.record.handicap > 0;
+  const std::string& label =
+      side == Black ? (handicap ? Sj("下手") : Sj("先手")) : (handicap ? Sj("上手") : Sj("後手"));
+  p_.setFont(FontFor(Sj("ＭＳ 明朝"), -13));
+  p_.setPen(Qt::black);
+  DrawTextAt(p_, at.x, at.y, FromCp932(label));
+}
+
+void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {
+  const Position& pos = game_.board.slot[0];
+  int m = BoardGeometry::HandCount(pos, code);
+  Point o = geo_.HandSlotOrigin(pos, code, Rotated());
+  std::vector<int> offsets = geo_.FanOffsets(code & 7, m, mode);
+  // The lifted top piece (drawn last, at offset 0) stays away.
+  bool lifted = IsHandIndex(extras_.hiddenSource) && pos.cells[extras_.hiddenSource] == code;
+  if (lifted && mode == GroupAll && !offsets.empty()) offsets.pop_back();
+  for (int dx : offsets) DrawPiece(o.x + dx, o.y, code);
+}
+
+void BoardPainter::DrawPieceBox() {
+  Rect box = geo_.LowerLeftBox();
+  FillRect(p_, box, ToColor(game_.settings.standColour));
+  DrawFrame(p_, box);
+  Point at = geo_.PieceBoxLabelOrigin();
+  p_.setFont(FontFor(Sj("ＭＳ 明朝"), -13));
+  p_.setPen(Qt::black);
+  DrawTextAt(p_, at.x, at.y, FromCp932(Sj("駒箱")));
+  for (int k = King; k >= Pawn; --k) DrawBoxKind(k, GroupAll);
+}
+
+void BoardPainter::DrawBoxKind(int kind, GroupMode mode) {
+  const Position& pos = game_.board.slot[0];
+  int m = BoardGeometry::BoxCount(pos, kind);
+  if (m == 0) return;
+  Point o = geo_.BoxSlotOrigin(pos, kind);
+  // Box pieces stand upright whatever the rotation.
+  PieceCode code = static_cast<PieceCode>(kind | (Rotated() ? White : Black));
+  for (int dx : geo_.FanOffsets(kind, m, mode)) DrawPiece(o.x + dx, o.y, code);
+}
+
+void BoardPainter::DrawCoordinates() {
+  static const QString kRanks = QString::fromUtf8("一二三四五六七八九");
+  p_.setFont(FontFor(game_.settings.coordinateFont));
+  p_.setPen(Qt::black);
+  for (int i = 1; i <= 9; ++i) {
+    Point f = geo_.FileLabelOrigin(i, Rotated());
+    DrawTextAt(p_, f.x, f.y, QString(QChar('0' + i)));
+    Point r = geo_.RankLabelOrigin(i, Rotated());
+    DrawTextAt(p_, r.x, r.y, kRanks.mid(i - 1, 1));
+  }
+}
+
+void BoardPainter::MarkLastMove() {
+  const Settings& s = game_.settings;
+  if (s.lastMoveMark == 0) return;
+  int sq = LastMoveSquare(game_);
+  if (sq == 0) return;
+  Rect cell = geo_.SquareRect(sq, Rotated());
+  if (!Touches(cell)) return;
+  // The cell as painted (board colour and piece), recoloured off-screen.
+  qreal dpr = p_.device() != nullptr ? p_.device()->devicePixelRatioF() : 1.0;
+  int w = geo_.W(), h = geo_.H();
+  QImage image(qRound(w * dpr), qRound(h * dpr), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(ToColor(s.boardColour));
+  {
+    QPainter ip(&image);
+    BoardPainter cellPainter(ip, game_, images_, extras_);
+    const Position& pos = game_.board.slot[0];
+    if (pos.cells[sq] != 0 && sq != extras_.hiddenSource)
+      cellPainter.DrawPiece(0, 0, pos.cells[sq]);
+  }
+  MainPalette palette(s);
+  QRgb mark = palette[LastPieceEntry].rgb();
+  if (s.lastMoveMark == 1) {
+    // Overlay: destination AND colour tints the piece and the board.
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) line[x] = (line[x] & mark) | 0xFF000000u;
+    }
+  } else {
+    // Painted: the light face of the piece, lighter in green than the
+    // board, takes the colour; board, outline and characters stay. The two
+    // outermost columns on each side are left alone.
+    int limit = s.boardColour.g + 8;
+    int x0 = qRound(2 * dpr), x1 = qRound((w - 2) * dpr);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = x0; x < x1; ++x)
+        if (qGreen(line[x]) > limit) line[x] = mark;
+    }
+  }
+  p_.drawImage(QRect(cell.left, cell.top, w, h), image);
+}
+
+}  // namespace tovu

@@ -1,0 +1,65 @@
+// The drawing routines of the board view: the full paint in its order and
+// the parts the local redraws repaint (board, squares, stands, labels,
+// fanned groups, piece box, coordinates, last-move mark), on any QPainter.
+// Every position and size comes from BoardGeometry.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <functional>
+
+#include "model/board_geometry.h"
+#include "model/game.h"
+
+namespace tovu {
+
+class PieceImages;
+
+// What the view adds to the game for one paint.
+struct PaintExtras {
+  int hiddenSource = 0;  // a square or hand index whose top piece is lifted
+  bool spriteShown = false;
+  PieceCode spritePiece = 0;
+  Point spritePos;
+  int runningElapsed = -1;  // the play clock's seconds, -1 when it is not running
+  const std::function<void(QPainter&)>* preview = nullptr;  // the print preview
+};
+
+// The square the last-move mark belongs on (0: none): the destination of
+// the current move, or of the one before when it has none.
+int LastMoveSquare(const Game& game);
+
+class BoardPainter {
+ public:
+  BoardPainter(QPainter& painter, const Game& game, const PieceImages& images,
+               const PaintExtras& extras);
+
+  // Everything `clip` touches, in the order of the full paint.
+  void PaintView(const QRect& clip);
+
+  void DrawBoard();
+  void DrawSquare(int index);
+  void DrawPiece(int x, int y, PieceCode code);
+  void DrawStand(Side side);
+  void DrawStandLabel(Side side);
+  void DrawHandKind(PieceCode code, GroupMode mode);
+  void DrawPieceBox();
+  void DrawBoxKind(int kind, GroupMode mode);
+  void DrawCoordinates();
+  void MarkLastMove();
+
+  const BoardGeometry& Geometry() const { return geo_; }
+
+ private:
+  bool Touches(const Rect& r) const;
+  bool Rotated() const { return game_.view.rotated; }
+
+  QPainter& p_;
+  const Game& game_;
+  const PieceImages& images_;
+  const PaintExtras& extras_;
+  BoardGeometry geo_;
+  QRect clip_;
+};
+
+}  // namespace tovu

@@ -1,0 +1,197 @@
+#include "display/board_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QThread>
+
+#include "display/board_painter.h"
+#include "display/info_panel.h"
+#include "display/piece_images.h"
+
+namespace tovu {
+
+BoardView::BoardView(Game& game, const PieceImages& images, QWidget* parent)
+    : QWidget(parent), game_(game), images_(images) {
+  // Every paint fills what it covers.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  game_.view.lastDestination = LastMoveSquare(game_);
+}
+
+BoardGeometry BoardView::Geometry() const {
+  return BoardGeometry(images_.CellWidth(), images_.CellHeight());
+}
+
+QSize BoardView::sizeHint() const {
+  BoardGeometry g = Geometry();
+  return {g.ViewWidth(), g.ViewHeight()};
+}
+
+void BoardView::UpdateRect(const Rect& r) {
+  update(QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
+void BoardView::RedrawCell(int cell) {
+  BoardGeometry g = Geometry();
+  if (IsSquare(cell)) {
+    UpdateRect(g.SquareRect(cell, game_.view.rotated));
+  } else if (cell >= 1 && cell <= 10) {
+    // A box kind: the kinds after it may have moved.
+    UpdateRect(g.LowerLeftBox());
+  } else if (IsHandIndex(cell)) {
+    RedrawStands();
+  }
+}
+
+void BoardView::RedrawStands() {
+  BoardGeometry g = Geometry();
+  UpdateRect(BoardGeometry::WithFrame(g.BottomRightStand()));
+  UpdateRect(BoardGeometry::WithFrame(g.TopLeftStand()));
+}
+
+void BoardView::RedrawStandLabels() {
+  BoardGeometry g = Geometry();
+  for (Stand s : {Stand::BottomRight, Stand::TopLeft}) {
+    Rect r = BoardGeometry::LabelEraseRect(g.StandLabelOrigin(s));
+    // The text may reach below the 12-pixel area.
+    r.bottom += 4;
+    UpdateRect(r);
+  }
+}
+
+void BoardView::RedrawLastMoveMark() {
+  BoardGeometry g = Geometry();
+  int old = game_.view.lastDestination;
+  int now = LastMoveSquare(game_);
+  if (old != 0) UpdateRect(g.SquareRect(old, game_.view.rotated));
+  if (now != 0) UpdateRect(g.SquareRect(now, game_.view.rotated));
+  game_.view.lastDestination = now;
+}
+
+void BoardView::RemoveLastMoveMark() {
+  int old = game_.view.lastDestination;
+  if (old != 0) UpdateRect(Geometry().SquareRect(old, game_.view.rotated));
+}
+
+void BoardView::UpdateCommentPane() {
+  UpdateRect(Geometry().CommentErase());
+}
+
+void BoardView::UpdateInfoPanel() {
+  UpdateRect(BoardGeometry::WithFrame(Geometry().InfoPanel()));
+}
+
+void BoardView::ShowRunningClock(int elapsed) {
+  runningElapsed_ = elapsed;
+  UpdateRect(PanelLineRect(Geometry(), TimeLineOf(game_, game_.board.plyCount - 1)));
+}
+
+void BoardView::StopRunningClock() {
+  runningElapsed_ = -1;
+  BoardGeometry g = Geometry();
+  UpdateRect(PanelLineRect(g, BlackTimeLine));
+  UpdateRect(PanelLineRect(g, WhiteTimeLine));
+}
+
+void BoardView::ShowSprite(int source, PieceCode piece, Point topLeft) {
+  BoardGeometry g = Geometry();
+  hiddenSource_ = source;
+  spriteShown_ = true;
+  spritePiece_ = piece;
+  spritePos_ = topLeft;
+  if (IsSquare(source))
+    UpdateRect(g.SquareRect(source, game_.view.rotated));
+  else if (IsHandIndex(source))
+    RedrawStands();
+  UpdateRect(g.CellRect(topLeft));
+}
+
+void BoardView::MoveSprite(Point topLeft) {
+  BoardGeometry g = Geometry();
+  Rect old = g.CellRect(spritePos_);
+  spritePos_ = topLeft;
+  Rect now = g.CellRect(topLeft);
+  // Old and new cells in one paint, so the piece never flickers.
+  QRect both = QRect(old.left, old.top, old.Width(), old.Height())
+                   .united(QRect(now.left, now.top, now.Width(), now.Height()));
+  if (isVisible())
+    repaint(both);
+  else
+    update(both);
+}
+
+void BoardView::HideSprite() {
+  BoardGeometry g = Geometry();
+  if (spriteShown_) UpdateRect(g.CellRect(spritePos_));
+  if (IsSquare(hiddenSource_))
+    UpdateRect(g.SquareRect(hiddenSource_, game_.view.rotated));
+  else if (IsHandIndex(hiddenSource_))
+    RedrawStands();
+  spriteShown_ = false;
+  hiddenSource_ = 0;
+}
+
+void BoardView::AnimateMove(int from, int to) {
+  const Position& pos = game_.board.slot[0];
+  if (from < 0 || from >= CellCount || to < 0 || to >= CellCount) return;
+  PieceCode piece = pos.cells[from];
+  if (piece == 0) return;
+  // Taking back a promotion: the piece travels unpromoted.
+  int n = game_.board.plyCount;
+  if (n > 0) {
+    const MoveEntry& e = game_.record.entries[n];
+    if ((e.to & PromoteFlag) && (e.to & 0x7F) == from && e.from == to)
+      piece = static_cast<PieceCode>(piece & ~PromotedBit);
+  }
+  BoardGeometry g = Geometry();
+  bool rotated = game_.view.rotated;
+  Point start = g.PlaceOrigin(pos, from, piece, rotated);
+  Point end = g.PlaceOrigin(pos, to, piece, rotated);
+  int speed = game_.settings.animationSpeed;
+  std::vector<Point> path = g.AnimationPath(start, end, speed);
+  ShowSprite(from, piece, start);
+  if (isVisible()) repaint();
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    MoveSprite(path[k]);
+    if (BoardGeometry::AnimationPauses(speed)) QThread::msleep(1);
+  }
+  // The caller draws the piece where the move leaves it.
+  HideSprite();
+}
+
+void BoardView::RedrawAll() {
+  game_.view.lastDestination = LastMoveSquare(game_);
+  updateGeometry();
+  update();
+}
+
+void BoardView::SetPreviewPainter(std::function<void(QPainter&)> painter) {
+  preview_ = std::move(painter);
+}
+
+void BoardView::Paint(QPainter& painter, const QRect& clip) {
+  PaintExtras extras;
+  extras.hiddenSource = hiddenSource_;
+  extras.spriteShown = spriteShown_;
+  extras.spritePiece = spritePiece_;
+  extras.spritePos = spritePos_;
+  extras.runningElapsed = runningElapsed_;
+  extras.preview = &preview_;
+  BoardPainter(painter, game_, images_, extras).PaintView(clip);
+}
+
+QImage BoardView::RenderImage(qreal devicePixelRatio) {
+  BoardGeometry g = Geometry();
+  QSize size(g.ViewWidth(), g.ViewHeight());
+  QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  QPainter painter(&image);
+  Paint(painter, QRect(QPoint(0, 0), size));
+  return image;
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  for (const QRect& r : event->region()) Paint(painter, r);
+}
+
+}  // namespace tovu

@@ -1,0 +1,413 @@
+// The board view as rendered: colours, pieces, the last-move mark in each
+// mode, the turn emphasis, rotation, the 2x image, the local redraw
+// rectangles, and the texts of the information panel.
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "display/board_image.h"
+#include "display/board_painter.h"
+#include "display/board_view.h"
+#include "display/info_panel.h"
+#include "display/piece_images.h"
+#include "model/sfen.h"
+#include "model/text.h"
+
+using namespace tovu;
+
+namespace {
+
+class FixedClock : public Clock {
+ public:
+  std::int64_t now = 0;
+  std::int64_t Now() const override { return now; }
+};
+
+QColor Colour(const Rgb& c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+// Pixels of `r` (logical) in `image` that differ from `c`.
+int CountOther(const QImage& image, const Rect& r, const QColor& c, qreal dpr = 1.0) {
+  int n = 0;
+  for (int y = int(r.top * dpr); y < int(r.bottom * dpr); ++y)
+    for (int x = int(r.left * dpr); x < int(r.right * dpr); ++x)
+      if (image.pixelColor(x, y).rgb() != c.rgb()) ++n;
+  return n;
+}
+int CountOf(const QImage& image, const Rect& r, const QColor& c) {
+  return r.Width() * r.Height() - CountOther(image, r, c);
+}
+
+void SetUp(Game& game, const char* sfen) {
+  std::string error;
+  QVERIFY2(FromSfen(game, sfen, &error), error.c_str());
+}
+
+const char kEven[] = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - 1";
+
+// Records which rectangles the view was asked to repaint.
+class PaintSpy : public QObject {
+ public:
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+}  // namespace
+
+class BoardViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void BoardStandAndBackgroundColours() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    QImage image = view.RenderImage();
+    BoardGeometry g = view.Geometry();
+    QCOMPARE(image.size(), QSize(g.ViewWidth(), g.ViewHeight()));
+    // An empty square, inside its cell and the line-free margins around it.
+    QCOMPARE(CountOther(image, g.SquareRect(55, false), Colour(game.settings.boardColour)), 0);
+    // The stand below its label, where no piece lies.
+    QCOMPARE(CountOther(image, {460, 220, 540, 330}, Colour(game.settings.standColour)), 0);
+    QCOMPARE(image.pixelColor(0, 0), Colour(game.settings.backgroundColour));
+    // The frame's second line on the right edge.
+    QCOMPARE(image.pixelColor(443, 100), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(444, 100), Colour(game.settings.backgroundColour));
+  }
+
+  void PiecesStandOnTheirSquares() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b - 1");
+    QImage image = view.RenderImage();
+    BoardGeometry g = view.Geometry();
+    QColor board = Colour(game.settings.boardColour);
+    QVERIFY(CountOther(image, g.SquareRect(77, false), board) > 100);
+    QCOMPARE(CountOther(image, g.SquareRect(76, false), board), 0);
+    QCOMPARE(CountOther(image, g.SquareRect(78, false), board), 0);
+  }
+
+  void HandPiecesFanOnTheStands() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 9P 1");
+    QImage image = view.RenderImage();
+    BoardGeometry g = view.Geometry();
+    QColor stand = Colour(game.settings.standColour);
+    // Nine pawns reach across both columns of the first row.
+    Point o = g.HandSlotOrigin(game.board.slot[0], Pawn | BlackBit, false);
+    QVERIFY(CountOther(image, g.CellRect(o), stand) > 100);
+    QVERIFY(CountOther(image, g.CellRect({o.x + 72, o.y}), stand) > 100);
+    // The second row is empty.
+    QCOMPARE(CountOther(image, g.CellRect({o.x, o.y + 34}), stand), 0);
+  }
+
+  void LastMoveMarkInEachMode() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, kEven);
+    game.MakeMove(PlayMove, 77, 76, Silent);
+    BoardGeometry g = view.Geometry();
+    Rect cell = g.SquareRect(76, false);
+    QColor board = Colour(game.settings.boardColour);
+
+    game.settings.lastMoveMark = 0;
+    QImage plain = view.RenderImage();
+    // The corner of the cell is board, the centre piece face.
+    QCOMPARE(plain.pixelColor(cell.left, cell.top), board);
+
+    // Overlay: board and piece ANDed with the colour.
+    game.settings.lastMoveMark = 1;
+    game.settings.lastPieceColour = {128, 255, 255};
+    QImage overlay = view.RenderImage();
+    QCOMPARE(overlay.pixelColor(cell.left, cell.top), QColor(228 & 128, 132, 0));
+    QCOMPARE(CountOf(overlay, cell, board), 0);
+    // Only the last destination is tinted.
+    Rect other = g.SquareRect(66, false);
+    QCOMPARE(CountOther(overlay, other, board), 0);
+    // With white the overlay changes nothing.
+    game.settings.lastPieceColour = {255, 255, 255};
+    QCOMPARE(view.RenderImage(), plain);
+
+    // Painted: the light face takes the colour, the board stays.
+    game.settings.lastMoveMark = 2;
+    game.settings.lastPieceColour = {0, 0, 255};
+    QImage painted = view.RenderImage();
+    QCOMPARE(painted.pixelColor(cell.left, cell.top), board);
+    QVERIFY(CountOf(painted, cell, QColor(0, 0, 255)) > 100);
+    QCOMPARE(CountOf(plain, cell, QColor(0, 0, 255)), 0);
+    // The two outermost columns are left alone.
+    QCOMPARE(CountOf(painted, {cell.left, cell.top, cell.left + 2, cell.bottom}, QColor(0, 0, 255)),
+             0);
+  }
+
+  void ResignationMarksTheMoveBefore() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, kEven);
+    game.MakeMove(PlayMove, 77, 76, Silent);
+    game.MakeMove(PlayMove, 0, Resign, Silent);
+    QCOMPARE(game.board.plyCount, 2);
+    QCOMPARE(LastMoveSquare(game), 76);
+    // A resignation at move 1 marks nothing.
+    Game first;
+    SetUp(first, kEven);
+    first.MakeMove(PlayMove, 0, Resign, Silent);
+    QCOMPARE(LastMoveSquare(first), 0);
+  }
+
+  void TurnEmphasisFollowsTheSideToMove() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, kEven);
+    BoardGeometry g = view.Geometry();
+    Rect black = BoardGeometry::EmphasisRect(g.StandLabelOrigin(Stand::BottomRight));
+    Rect white = BoardGeometry::EmphasisRect(g.StandLabelOrigin(Stand::TopLeft));
+    const QColor yellow(255, 255, 0);
+    QImage start = view.RenderImage();
+    QVERIFY(CountOf(start, black, yellow) > 40);
+    QCOMPARE(CountOf(start, white, yellow), 0);
+    game.MakeMove(QuietMove, 77, 76, Silent);
+    QImage after = view.RenderImage();
+    QCOMPARE(CountOf(after, black, yellow), 0);
+    QVERIFY(CountOf(after, white, yellow) > 40);
+    game.settings.emphasiseTurn = 0;
+    QImage off = view.RenderImage();
+    QCOMPARE(CountOf(off, white, yellow), 0);
+    // The label area then shows the stand colour behind the text.
+    QVERIFY(CountOf(off, white, Colour(game.settings.standColour)) > 40);
+  }
+
+  void RotatedBoard() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b P 1");
+    BoardGeometry g = view.Geometry();
+    QColor board = Colour(game.settings.boardColour);
+    QColor stand = Colour(game.settings.standColour);
+    QColor background = Colour(game.settings.backgroundColour);
+    Point brSlot = g.HandSlotPoint(Stand::BottomRight, 1);
+    Point tlSlot = g.HandSlotPoint(Stand::TopLeft, 2);
+
+    QImage upright = view.RenderImage();
+    QVERIFY(CountOther(upright, g.CellRect({195, 226}), board) > 100);
+    QVERIFY(CountOther(upright, g.CellRect(brSlot), stand) > 100);
+    QCOMPARE(CountOther(upright, g.CellRect(tlSlot), stand), 0);
+    // File digits above the board, none below.
+    QVERIFY(CountOther(upright, {125, 3, 431, 14}, board) > 20);
+    QCOMPARE(CountOther(upright, {125, 331, 431, 340}, board), 0);
+
+    game.view.rotated = true;
+    QImage turned = view.RenderImage();
+    QVERIFY(CountOther(turned, g.CellRect({331, 86}), board) > 100);
+    QCOMPARE(CountOther(turned, g.CellRect({195, 226}), board), 0);
+    // Black's hand moves to the top-left stand.
+    QVERIFY(CountOther(turned, g.CellRect(tlSlot), stand) > 100);
+    QCOMPARE(CountOther(turned, g.CellRect(brSlot), stand), 0);
+    // File digits below the board, rank kanji left of the grid.
+    QCOMPARE(CountOther(turned, {125, 3, 431, 13}, board), 0);
+    QVERIFY(CountOther(turned, {125, 331, 431, 340}, board) > 20);
+    QVERIFY(CountOther(turned, {114, 30, 124, 320}, board) > 20);
+    QCOMPARE(turned.pixelColor(0, 0), background);
+    // The pawn is drawn turned: its rotated image, turned back by 180°, is
+    // nearer the upright one than as it stands.
+    QImage a = upright.copy(195, 226, 31, 32);
+    QImage b = turned.copy(331, 86, 31, 32);
+    QImage back = b.mirrored(true, true);
+    auto differing = [](const QImage& x, const QImage& y) {
+      int n = 0;
+      for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i)
+          if (x.pixel(i, j) != y.pixel(i, j)) ++n;
+      return n;
+    };
+    QVERIFY(differing(a, back) * 2 < differing(a, b));
+  }
+
+  void TwiceTheSizeStaysSharp() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    QImage image = view.RenderImage(2.0);
+    BoardGeometry g = view.Geometry();
+    QCOMPARE(image.size(), QSize(2 * g.ViewWidth(), 2 * g.ViewHeight()));
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    // The grid line x = 125 covers device columns 250 and 251 exactly.
+    QColor board = Colour(game.settings.boardColour);
+    int y = 2 * 100;
+    QCOMPARE(image.pixelColor(249, y), board);
+    QCOMPARE(image.pixelColor(250, y), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(251, y), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(252, y), board);
+  }
+
+  void CommentBoxAndPieceBox() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    BoardGeometry g = view.Geometry();
+    Rect inside = {10, 300, 100, 335};
+    QCOMPARE(CountOther(view.RenderImage(), inside, Colour(game.settings.backgroundColour)), 0);
+    QCOMPARE(game.record.AddComment(0, Sj("序盤の研究")), 0);
+    QImage shown = view.RenderImage();
+    QCOMPARE(CountOther(shown, inside, Qt::white), 0);
+    QVERIFY(CountOther(shown, g.CommentTextRect(), Qt::white) > 20);  // the text
+    game.settings.showComment = 0;
+    QCOMPARE(CountOther(view.RenderImage(), inside, Colour(game.settings.backgroundColour)), 0);
+    // Editing shows the piece box: an empty board puts every piece in it.
+    game.view.mode = ViewMode::Editing;
+    game.board.slot[0] = EmptyPosition();
+    QImage box = view.RenderImage();
+    Point pawns = g.BoxSlotOrigin(game.board.slot[0], Pawn);
+    QVERIFY(CountOther(box, g.CellRect(pawns), Colour(game.settings.standColour)) > 100);
+  }
+
+  void LocalRedrawsRepaintOnlyTheirRectangles() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    view.resize(view.sizeHint());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintSpy spy;
+    view.installEventFilter(&spy);
+    QCoreApplication::processEvents();
+    spy.region = QRegion();
+    BoardGeometry g = view.Geometry();
+
+    view.RedrawCell(77);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.region, QRegion(195, 226, 31, 32));
+
+    spy.region = QRegion();
+    view.UpdateInfoPanel();
+    QCoreApplication::processEvents();
+    Rect panel = BoardGeometry::WithFrame(g.InfoPanel());
+    QCOMPARE(spy.region, QRegion(panel.left, panel.top, panel.Width(), panel.Height()));
+
+    spy.region = QRegion();
+    view.ShowRunningClock(5);
+    QCoreApplication::processEvents();
+    Rect line = PanelLineRect(g, TimeLineOf(game, -1));
+    QCOMPARE(spy.region, QRegion(line.left, line.top, line.Width(), line.Height()));
+  }
+
+  void AnimationLeavesTheBoardAsItWas() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    view.resize(view.sizeHint());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    game.settings.animationSpeed = 2;
+    QImage before = view.RenderImage();
+    view.AnimateMove(77, 76);
+    QCOMPARE(view.RenderImage(), before);
+  }
+
+  void PanelTextsAtTheStart() {
+    Game game;
+    PanelTexts t = BuildPanelTexts(game);
+    QCOMPARE(t.line[MoveNumberLine], Sj("手　数：") + "  0 ");
+    QCOMPARE(t.line[LastMoveLine], Sj("　　　　　　まで　"));
+    QCOMPARE(t.line[BlackTimeLine], std::string("00:00 / 00:00:00"));
+    QCOMPARE(t.line[WhiteTimeLine], std::string("00:00 / 00:00:00"));
+    QCOMPARE(t.line[HandicapLine], Sj("手合割：平手　　"));
+    QCOMPARE(t.line[SideToMoveLine], Sj("先手番"));
+    QCOMPARE(t.line[BlackNameLine], Sj("▲") + std::string(20, ' '));
+    QCOMPARE(t.runningLine, -1);
+  }
+
+  void PanelTextsAfterAMove() {
+    FixedClock clock;
+    Game game(NullUi(), clock);
+    SetUp(game, kEven);
+    clock.now = 30;
+    QCOMPARE(game.MakeMove(PlayMove, 77, 76, Silent), 1);
+    PanelTexts t = BuildPanelTexts(game);
+    QCOMPARE(t.line[BlackTimeLine], std::string("00:30 / 00:00:30"));
+    QCOMPARE(t.line[WhiteTimeLine], std::string("00:00 / 00:00:00"));
+    QCOMPARE(t.line[LastMoveLine], Sj("▲７六歩    まで　"));
+    QCOMPARE(t.line[SideToMoveLine], Sj("後手番"));
+    QCOMPARE(t.line[MoveNumberLine], Sj("手　数：") + "  1 ");
+    game.settings.moveStyle = 0;  // the 森 form, △ for White
+    QCOMPARE(LastMoveText(game), Sj("▲７六歩(77)まで　"));
+    clock.now = 100;
+    game.MakeMove(PlayMove, 33, 34, Silent);
+    game.settings.moveStyle = 1;  // odd: ▽
+    QCOMPARE(LastMoveText(game), Sj("▽３四歩(33)まで　"));
+    QCOMPARE(BuildPanelTexts(game).line[WhiteTimeLine], std::string("01:10 / 00:01:10"));
+    // The running clock of Black, now to move, on Black's line.
+    PanelTexts running = BuildPanelTexts(game, 65);
+    QCOMPARE(running.runningLine, int(BlackTimeLine));
+    QCOMPARE(running.line[BlackTimeLine], std::string("01:05 / 00:01:35"));
+  }
+
+  void PanelTextsInAHandicapGame() {
+    FixedClock clock;
+    Game game(NullUi(), clock);
+    SetUp(game, "lnsgkgsnl/1r7/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL w - 1");
+    game.record.handicap = BishopHandicap;
+    game.CommitStartPosition(White);
+    game.record.handicap = BishopHandicap;
+    clock.now = 12;
+    game.MakeMove(PlayMove, 33, 34, Silent);
+    PanelTexts t = BuildPanelTexts(game);
+    // White moves first: move 1 is on White's line.
+    QCOMPARE(t.line[WhiteTimeLine], std::string("00:12 / 00:00:12"));
+    QCOMPARE(t.line[BlackTimeLine], std::string("00:00 / 00:00:00"));
+    QCOMPARE(t.line[SideToMoveLine], Sj("下手番"));
+    QCOMPARE(t.line[HandicapLine], Sj("手合割：角落ち　"));
+  }
+
+  void NamesAreFittedToTwentyBytes() {
+    QCOMPARE(FitPanelName("abcdefghijklmnopqrstuvwxy"), std::string("abcdefghijklmnopqrst"));
+    QCOMPARE(FitPanelName("abc"), std::string("abc") + std::string(17, ' '));
+    // The 20th byte would begin a kanji: 19 bytes.
+    std::string split = "abcdefghijklmnopqrs" + Sj("羽生");
+    QCOMPARE(FitPanelName(split), std::string("abcdefghijklmnopqrs"));
+    // Ten kanji fill 20 bytes; the last trail byte (0xFB of 棋) is no cut.
+    std::string kanji = Sj("将棋将棋将棋将棋将棋");
+    QCOMPARE(kanji.size(), std::size_t(20));
+    QCOMPARE(FitPanelName(kanji), kanji);
+  }
+
+  void SuspendKeepsTheMoveBefore() {
+    Game game;
+    SetUp(game, kEven);
+    game.MakeMove(PlayMove, 77, 76, Silent);
+    std::string before = LastMoveText(game);
+    game.MakeMove(PlayMove, 0, Suspend, Silent);
+    QCOMPARE(game.record.entries[2].to, std::uint8_t(Suspend));
+    game.board.plyCount = 2;  // standing on the 中断 entry
+    QCOMPARE(LastMoveText(game), before);
+  }
+
+  void WritesTheImageOfARecord() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::string out = (dir.path() + "/board.png").toStdString();
+    std::string error;
+    std::string record = std::string(TOVU_CORPUS_DIR) + "/kif/kif035_habu-fujii-2006.kif";
+    if (!QFile::exists(QString::fromStdString(record))) QSKIP("corpus not found");
+    QVERIFY2(WriteBoardImage(record, 60, false, out, error), error.c_str());
+    QImage image(QString::fromStdString(out));
+    QCOMPARE(image.size(), QSize(BoardGeometry().ViewWidth(), BoardGeometry().ViewHeight()));
+    QVERIFY2(WriteBoardImage(record, 60, false, out, error, 2.0), error.c_str());
+    QCOMPARE(QImage(QString::fromStdString(out)).width(), 2 * BoardGeometry().ViewWidth());
+    QVERIFY(!WriteBoardImage(dir.path().toStdString() + "/missing.kif", 0, false, out, error));
+    QVERIFY(error.find("missing.kif") != std::string::npos);
+  }
+};
+
+QTEST_MAIN(BoardViewTest)
+#include "board_view_test.moc"
