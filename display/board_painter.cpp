@@ -25,7 +25,8 @@ BoardPainter::BoardPainter(QPainter& painter, const Game& game, const PieceImage
       game_(game),
       images_(images),
       extras_(extras),
-      geo_(images.CellWidth(), images.CellHeight()) {}
+      geo_(images.CellWidth(), images.CellHeight()),
+      palette_(game.settings) {}
 
 bool BoardPainter::Touches(const Rect& r) const {
   return clip_.intersects(QRect(r.left, r.top, r.Width() + 1, r.Height() + 1));
@@ -60,9 +61,8 @@ void BoardPainter::PaintView(const QRect& clip) {
 }
 
 void BoardPainter::DrawBoard() {
-  const Settings& s = game_.settings;
   if (Touches(geo_.Frame())) {
-    FillRect(p_, geo_.Frame(), ToColor(s.boardColour));
+    FillRect(p_, geo_.Frame(), palette_[BoardEntry]);
     DrawFrame(p_, geo_.Frame());
     const QColor black(0, 0, 0);
     int left = geo_.GridX(0), right = geo_.GridX(9) + 1;
@@ -115,7 +115,7 @@ void BoardPainter::DrawSquare(int index) {
 void BoardPainter::DrawStand(Side side) {
   Rect r = geo_.StandRect(BoardGeometry::StandOf(side, Rotated()));
   if (!Touches(r)) return;
-  FillRect(p_, r, ToColor(game_.settings.standColour));
+  FillRect(p_, r, palette_[StandEntry]);
   DrawFrame(p_, r);
   DrawStandLabel(side);
   const Position& pos = game_.board.slot[0];
@@ -131,7 +131,7 @@ void BoardPainter::DrawStandLabel(Side side) {
   if (s.emphasiseTurn && game_.board.sideToMove == side)
     FillRect(p_, BoardGeometry::EmphasisRect(at), QColor(255, 255, 0));
   else
-    FillRect(p_, BoardGeometry::LabelEraseRect(at), ToColor(s.standColour));
+    FillRect(p_, BoardGeometry::LabelEraseRect(at), palette_[StandEntry]);
   bool handicap = game_.record.handicap > 0;
   const std::string& label =
       side == Black ? (handicap ? Sj("下手") : Sj("先手")) : (handicap ? Sj("上手") : Sj("後手"));
@@ -153,7 +153,7 @@ void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {
 
 void BoardPainter::DrawPieceBox() {
   Rect box = geo_.LowerLeftBox();
-  FillRect(p_, box, ToColor(game_.settings.standColour));
+  FillRect(p_, box, palette_[StandEntry]);
   DrawFrame(p_, box);
   Point at = geo_.PieceBoxLabelOrigin();
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -13));
@@ -196,7 +196,7 @@ void BoardPainter::MarkLastMove() {
   int w = geo_.W(), h = geo_.H();
   QImage image(qRound(w * dpr), qRound(h * dpr), QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr);
-  image.fill(ToColor(s.boardColour));
+  image.fill(palette_[BoardEntry]);
   {
     QPainter ip(&image);
     BoardPainter cellPainter(ip, game_, images_, extras_);
@@ -204,8 +204,7 @@ void BoardPainter::MarkLastMove() {
     if (pos.cells[sq] != 0 && sq != extras_.hiddenSource)
       cellPainter.DrawPiece(0, 0, pos.cells[sq]);
   }
-  MainPalette palette(s);
-  QRgb mark = palette[LastPieceEntry].rgb();
+  QRgb mark = palette_[LastPieceEntry].rgb();
   if (s.lastMoveMark == 1) {
     // Overlay: destination AND colour tints the piece and the board.
     for (int y = 0; y < image.height(); ++y) {
@@ -216,7 +215,7 @@ void BoardPainter::MarkLastMove() {
     // Painted: the light face of the piece, lighter in green than the
     // board, takes the colour; board, outline and characters stay. The two
     // outermost columns on each side are left alone.
-    int limit = s.boardColour.g + 8;
+    int limit = palette_[BoardEntry].green() + 8;
     int x0 = qRound(2 * dpr), x1 = qRound((w - 2) * dpr);
     for (int y = 0; y < image.height(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <functional>
 
+#include "display/palette.h"
 #include "model/board_geometry.h"
 #include "model/game.h"
 
@@ -59,6 +60,7 @@ class BoardPainter {
   const PieceImages& images_;
   const PaintExtras& extras_;
   BoardGeometry geo_;
+  MainPalette palette_;
   QRect clip_;
 };
 

@@ -15,6 +15,7 @@ BoardView::BoardView(Game& game, const PieceImages& images, QWidget* parent)
   // Every paint fills what it covers.
   setAttribute(Qt::WA_OpaquePaintEvent);
   game_.view.lastDestination = LastMoveSquare(game_);
+  shownPanel_ = BuildPanelTexts(game_);
 }
 
 BoardGeometry BoardView::Geometry() const {
@@ -77,7 +78,15 @@ void BoardView::UpdateCommentPane() {
 }
 
 void BoardView::UpdateInfoPanel() {
-  UpdateRect(BoardGeometry::WithFrame(Geometry().InfoPanel()));
+  // Line by line: the lines a move changes, and any other whose text did.
+  BoardGeometry g = Geometry();
+  PanelTexts now = BuildPanelTexts(game_, runningElapsed_);
+  for (int i = 0; i < kPanelLineCount; ++i) {
+    bool moveLine = i == BlackTimeLine || i == WhiteTimeLine || i == MoveNumberLine ||
+                    i == LastMoveLine || i == SideToMoveLine;
+    if (moveLine || now.line[i] != shownPanel_.line[i]) UpdateRect(PanelLineRect(g, i));
+  }
+  shownPanel_ = now;
 }
 
 void BoardView::ShowRunningClock(int elapsed) {
@@ -160,6 +169,7 @@ void BoardView::AnimateMove(int from, int to) {
 
 void BoardView::RedrawAll() {
   game_.view.lastDestination = LastMoveSquare(game_);
+  shownPanel_ = BuildPanelTexts(game_, runningElapsed_);
   updateGeometry();
   update();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "display/info_panel.h"
 #include "model/board_geometry.h"
 #include "model/game.h"
 
@@ -74,6 +75,7 @@ class BoardView : public QWidget {
   PieceCode spritePiece_ = 0;
   Point spritePos_;
   std::function<void(QPainter&)> preview_;
+  PanelTexts shownPanel_;  // the panel's lines as last asked for
 };
 
 }  // namespace tovu

@@ -288,11 +288,27 @@ class BoardViewTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(spy.region, QRegion(195, 226, 31, 32));
 
+    // The panel line by line: the lines of a move, not the names.
+    auto lines = [&](std::initializer_list<int> which) {
+      QRegion r;
+      for (int i : which) {
+        Rect l = PanelLineRect(g, i);
+        r += QRect(l.left, l.top, l.Width(), l.Height());
+      }
+      return r;
+    };
+    const auto moveLines = {int(BlackTimeLine), int(WhiteTimeLine), int(MoveNumberLine),
+                            int(LastMoveLine), int(SideToMoveLine)};
     spy.region = QRegion();
     view.UpdateInfoPanel();
     QCoreApplication::processEvents();
-    Rect panel = BoardGeometry::WithFrame(g.InfoPanel());
-    QCOMPARE(spy.region, QRegion(panel.left, panel.top, panel.Width(), panel.Height()));
+    QCOMPARE(spy.region, lines(moveLines));
+    // A new name adds its line.
+    game.record.whiteName = Sj("後手の人");
+    spy.region = QRegion();
+    view.UpdateInfoPanel();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.region, lines(moveLines) + lines({int(WhiteNameLine)}));
 
     spy.region = QRegion();
     view.ShowRunningClock(5);
