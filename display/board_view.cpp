@@ -28,7 +28,9 @@ QSize BoardView::sizeHint() const {
 }
 
 void BoardView::UpdateRect(const Rect& r) {
-  update(QRect(r.left, r.top, r.Width(), r.Height()));
+  QRect rect(r.left, r.top, r.Width(), r.Height());
+  pending_ += rect;
+  update(rect);
 }
 
 void BoardView::RedrawCell(int cell) {
@@ -158,7 +160,9 @@ void BoardView::AnimateMove(int from, int to) {
   int speed = game_.settings.animationSpeed;
   std::vector<Point> path = g.AnimationPath(start, end, speed);
   ShowSprite(from, piece, start);
-  if (isVisible()) repaint();
+  // What is asked for so far (the old mark, the lifted source) shows before
+  // the piece starts to move.
+  if (isVisible()) repaint(pending_);
   for (std::size_t k = 1; k < path.size(); ++k) {
     MoveSprite(path[k]);
     if (BoardGeometry::AnimationPauses(speed)) QThread::msleep(1);
@@ -200,6 +204,7 @@ QImage BoardView::RenderImage(qreal devicePixelRatio) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
   QPainter painter(this);
   for (const QRect& r : event->region()) Paint(painter, r);
 }

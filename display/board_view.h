@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -76,6 +77,7 @@ class BoardView : public QWidget {
   Point spritePos_;
   std::function<void(QPainter&)> preview_;
   PanelTexts shownPanel_;  // the panel's lines as last asked for
+  QRegion pending_;        // asked for and not painted yet
 };
 
 }  // namespace tovu

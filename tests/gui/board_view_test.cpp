@@ -330,6 +330,40 @@ class BoardViewTest : public QObject {
     QCOMPARE(view.RenderImage(), before);
   }
 
+  void SpriteHidesItsSourceAndCoversTheBoard() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    BoardGeometry g = view.Geometry();
+    QColor board = Colour(game.settings.boardColour);
+    QImage before = view.RenderImage();
+    Point over = g.SquareOrigin(55, false);
+    view.ShowSprite(77, Pawn | BlackBit, over);
+    QImage lifted = view.RenderImage();
+    QCOMPARE(CountOther(lifted, g.SquareRect(77, false), board), 0);
+    QVERIFY(CountOther(lifted, g.CellRect(over), board) > 100);
+    view.MoveSprite({over.x + 7, over.y});
+    QVERIFY(CountOther(view.RenderImage(), g.CellRect({over.x + 7, over.y}), board) > 100);
+    view.HideSprite();
+    QCOMPARE(view.RenderImage(), before);
+    // A piece lifted from a hand leaves the rest of its group.
+    SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 2P 1");
+    QImage two = view.RenderImage();
+    int hand = 0;
+    for (int i = HandBase; i < game.board.slot[0].handEnd; ++i)
+      if (game.board.slot[0].cells[i] == (Pawn | BlackBit)) hand = i;
+    Point slot = g.HandSlotOrigin(game.board.slot[0], Pawn | BlackBit, false);
+    view.ShowSprite(hand, Pawn | BlackBit, over);
+    QImage one = view.RenderImage();
+    QColor stand = Colour(game.settings.standColour);
+    // The second pawn, 28 pixels right, is still there; the top one's
+    // left part is gone.
+    QVERIFY(CountOther(one, g.CellRect({slot.x + 28, slot.y}), stand) > 100);
+    QCOMPARE(CountOther(one, {slot.x, slot.y, slot.x + 28, slot.y + 32}, stand), 0);
+    QVERIFY(CountOther(two, {slot.x, slot.y, slot.x + 28, slot.y + 32}, stand) > 100);
+    view.HideSprite();
+  }
+
   void PanelTextsAtTheStart() {
     Game game;
     PanelTexts t = BuildPanelTexts(game);
