@@ -317,6 +317,20 @@ class BoardViewTest : public QObject {
     QCOMPARE(spy.region, QRegion(line.left, line.top, line.Width(), line.Height()));
   }
 
+  void TheWindowPaintsWhatTheImageShows() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b 2Pn 1");
+    game.MakeMove(PlayMove, 77, 76, Silent);
+    view.RedrawAll();
+    view.resize(view.sizeHint());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted, view.RenderImage());
+  }
+
   void AnimationLeavesTheBoardAsItWas() {
     Game game;
     PieceImages images;
