@@ -144,11 +144,8 @@ void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {
   const Position& pos = game_.board.slot[0];
   int m = BoardGeometry::HandCount(pos, code);
   Point o = geo_.HandSlotOrigin(pos, code, Rotated());
-  std::vector<int> offsets = geo_.FanOffsets(code & 7, m, mode);
-  // The lifted top piece (drawn last, at offset 0) stays away.
   bool lifted = IsHandIndex(extras_.hiddenSource) && pos.cells[extras_.hiddenSource] == code;
-  if (lifted && mode == GroupAll && !offsets.empty()) offsets.pop_back();
-  for (int dx : offsets) DrawPiece(o.x + dx, o.y, code);
+  DrawGroup(o, code & 7, m, mode, lifted, code);
 }
 
 void BoardPainter::DrawPieceBox() {
@@ -169,7 +166,17 @@ void BoardPainter::DrawBoxKind(int kind, GroupMode mode) {
   Point o = geo_.BoxSlotOrigin(pos, kind);
   // Box pieces stand upright whatever the rotation.
   PieceCode code = static_cast<PieceCode>(kind | (Rotated() ? White : Black));
-  for (int dx : geo_.FanOffsets(kind, m, mode)) DrawPiece(o.x + dx, o.y, code);
+  bool lifted = extras_.hiddenSource == kind;
+  DrawGroup(o, kind, m, mode, lifted, code);
+}
+
+void BoardPainter::DrawGroup(Point o, int kind, int m, GroupMode mode, bool lifted,
+                             PieceCode code) {
+  if (lifted && mode == GroupAll && extras_.grabbedInside) mode = GroupAllButOne;
+  std::vector<int> offsets = geo_.FanOffsets(kind, m, mode);
+  // The lifted top piece (drawn last, at offset 0) stays away.
+  if (lifted && mode == GroupAll && !offsets.empty()) offsets.pop_back();
+  for (int dx : offsets) DrawPiece(o.x + dx, o.y, code);
 }
 
 void BoardPainter::DrawCoordinates() {

@@ -18,7 +18,11 @@ class PieceImages;
 
 // What the view adds to the game for one paint.
 struct PaintExtras {
-  int hiddenSource = 0;  // a square or hand index whose top piece is lifted
+  // The place a lifted piece came from: a square, a hand index or (in
+  // editing) a box kind 1..8; its group is drawn without the top piece, or
+  // one piece fewer when the group was grabbed from inside.
+  int hiddenSource = 0;
+  bool grabbedInside = false;
   bool spriteShown = false;
   PieceCode spritePiece = 0;
   Point spritePos;
@@ -53,6 +57,7 @@ class BoardPainter {
 
  private:
   bool Touches(const Rect& r) const;
+  void DrawGroup(Point origin, int kind, int m, GroupMode mode, bool lifted, PieceCode code);
   bool Rotated() const { return game_.view.rotated; }
 
   QPainter& p_;

@@ -103,17 +103,24 @@ void BoardView::StopRunningClock() {
   UpdateRect(PanelLineRect(g, WhiteTimeLine));
 }
 
-void BoardView::ShowSprite(int source, PieceCode piece, Point topLeft) {
+void BoardView::UpdateSource(int source) {
   BoardGeometry g = Geometry();
-  hiddenSource_ = source;
-  spriteShown_ = true;
-  spritePiece_ = piece;
-  spritePos_ = topLeft;
   if (IsSquare(source))
     UpdateRect(g.SquareRect(source, game_.view.rotated));
   else if (IsHandIndex(source))
     RedrawStands();
-  UpdateRect(g.CellRect(topLeft));
+  else if (source >= 1 && source <= King)
+    UpdateRect(g.LowerLeftBox());
+}
+
+void BoardView::ShowSprite(int source, PieceCode piece, Point topLeft, bool grabbedInside) {
+  hiddenSource_ = source;
+  grabbedInside_ = grabbedInside;
+  spriteShown_ = true;
+  spritePiece_ = piece;
+  spritePos_ = topLeft;
+  UpdateSource(source);
+  UpdateRect(Geometry().CellRect(topLeft));
 }
 
 void BoardView::MoveSprite(Point topLeft) {
@@ -133,12 +140,10 @@ void BoardView::MoveSprite(Point topLeft) {
 void BoardView::HideSprite() {
   BoardGeometry g = Geometry();
   if (spriteShown_) UpdateRect(g.CellRect(spritePos_));
-  if (IsSquare(hiddenSource_))
-    UpdateRect(g.SquareRect(hiddenSource_, game_.view.rotated));
-  else if (IsHandIndex(hiddenSource_))
-    RedrawStands();
+  UpdateSource(hiddenSource_);
   spriteShown_ = false;
   hiddenSource_ = 0;
+  grabbedInside_ = false;
 }
 
 void BoardView::AnimateMove(int from, int to) {
@@ -185,6 +190,7 @@ void BoardView::SetPreviewPainter(std::function<void(QPainter&)> painter) {
 void BoardView::Paint(QPainter& painter, const QRect& clip) {
   PaintExtras extras;
   extras.hiddenSource = hiddenSource_;
+  extras.grabbedInside = grabbedInside_;
   extras.spriteShown = spriteShown_;
   extras.spritePiece = spritePiece_;
   extras.spritePos = spritePos_;

@@ -50,9 +50,11 @@ class BoardView : public QWidget {
   void ShowRunningClock(int elapsed);
   void StopRunningClock();
 
-  // The lifted piece: its source drawn without it and the piece at
-  // `topLeft` over everything (dragging and the move animation).
-  void ShowSprite(int source, PieceCode piece, Point topLeft);
+  // The lifted piece: its source (a square, a hand index, or in editing a
+  // box kind) drawn without it and the piece at `topLeft` over everything
+  // (dragging and the move animation). A group grabbed from inside
+  // (BoardGeometry::SlotGrab) is drawn one piece fewer.
+  void ShowSprite(int source, PieceCode piece, Point topLeft, bool grabbedInside = false);
   void MoveSprite(Point topLeft);
   void HideSprite();
 
@@ -67,11 +69,13 @@ class BoardView : public QWidget {
 
  private:
   void UpdateRect(const Rect& r);
+  void UpdateSource(int source);
 
   Game& game_;
   const PieceImages& images_;
   int runningElapsed_ = -1;
   int hiddenSource_ = 0;
+  bool grabbedInside_ = false;
   bool spriteShown_ = false;
   PieceCode spritePiece_ = 0;
   Point spritePos_;

@@ -378,6 +378,31 @@ class BoardViewTest : public QObject {
     view.HideSprite();
   }
 
+  void GroupGrabbedFromInsideShowsOneFewer() {
+    Game game;
+    PieceImages images;
+    BoardView view(game, images);
+    Point far = view.Geometry().SquareOrigin(55, false);
+    SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 2G 1");
+    view.ShowSprite(0, Gold | BlackBit, far);
+    QImage two = view.RenderImage();
+    SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 3G 1");
+    int hand = 0;
+    for (int i = HandBase; i < game.board.slot[0].handEnd; ++i)
+      if (game.board.slot[0].cells[i] == (Gold | BlackBit)) hand = i;
+    view.ShowSprite(hand, Gold | BlackBit, far, true);
+    QCOMPARE(view.RenderImage(), two);
+    // In editing, a box kind lifted from inside its group likewise.
+    game.view.mode = ViewMode::Editing;
+    game.board.slot[0] = EmptyPosition();
+    view.ShowSprite(Gold, Gold | BlackBit, far, true);
+    QImage lifted = view.RenderImage();
+    game.board.slot[0].cellOf[31] = 11;  // one gold fewer in the box
+    view.ShowSprite(0, Gold | BlackBit, far);
+    QCOMPARE(lifted, view.RenderImage());
+    view.HideSprite();
+  }
+
   void PanelTextsAtTheStart() {
     Game game;
     PanelTexts t = BuildPanelTexts(game);
