@@ -165,12 +165,15 @@ void BoardView::AnimateMove(int from, int to) {
   int speed = game_.settings.animationSpeed;
   std::vector<Point> path = g.AnimationPath(start, end, speed);
   ShowSprite(from, piece, start);
-  // What is asked for so far (the old mark, the lifted source) shows before
-  // the piece starts to move.
-  if (isVisible()) repaint(pending_);
-  for (std::size_t k = 1; k < path.size(); ++k) {
-    MoveSprite(path[k]);
-    if (BoardGeometry::AnimationPauses(speed)) QThread::msleep(1);
+  // A view nobody sees has nothing to show in between.
+  if (isVisible()) {
+    // What is asked for so far (the old mark, the lifted source) shows
+    // before the piece starts to move.
+    repaint(pending_);
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      MoveSprite(path[k]);
+      if (BoardGeometry::AnimationPauses(speed)) QThread::msleep(1);
+    }
   }
   // The caller draws the piece where the move leaves it.
   HideSprite();
