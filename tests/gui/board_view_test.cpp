@@ -50,8 +50,12 @@ const char kEven[] = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL 
 class PaintSpy : public QObject {
  public:
   QRegion region;
+  int paints = 0;
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+    if (e->type() == QEvent::Paint) {
+      region += static_cast<QPaintEvent*>(e)->region();
+      ++paints;
+    }
     return false;
   }
 };
@@ -340,7 +344,18 @@ class BoardViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     game.settings.animationSpeed = 2;
     QImage before = view.RenderImage();
+    PaintSpy spy;
+    view.installEventFilter(&spy);
+    QCoreApplication::processEvents();
+    spy.paints = 0;
+    spy.region = QRegion();
     view.AnimateMove(77, 76);
+    // One paint a frame, each covering only the old and new sprite cells.
+    BoardGeometry g = view.Geometry();
+    std::size_t frames =
+        g.AnimationPath(g.SquareOrigin(77, false), g.SquareOrigin(76, false), 2).size();
+    QVERIFY(spy.paints >= int(frames) - 1);
+    QVERIFY(spy.region.boundingRect().height() <= 2 * 35 + 32);
     QCOMPARE(view.RenderImage(), before);
   }
 
