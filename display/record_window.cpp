@@ -32,6 +32,9 @@ RecordWindow::RecordWindow(Game& game, QWidget* parent)
   setWindowTitle(FromCp932(Sj("棋譜 0手")));
   bar_->hide();
   bar_->setSingleStep(1);
+  // Line, page and thumb only: no menu of jumps to the top or the bottom.
+  bar_->setContextMenuPolicy(Qt::NoContextMenu);
+  bar_->setFocusPolicy(Qt::NoFocus);
   connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
     if (value == scroll_) return;
     scroll_ = value;
