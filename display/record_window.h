@@ -2,9 +2,12 @@
 // move, following the current move; a click or key jumps to a move.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "model/game.h"
+
+class QScrollBar;
 
 namespace tovu {
 
@@ -17,13 +20,59 @@ class RecordWindow : public QWidget {
   void RedrawRecordRow(int row);
   void RefreshRecordWindow();  // all lines again (a new record)
   void FollowCurrentMove();    // select and scroll to the current move
+  // A new record: back to the first line.
+  void ResetRecordWindow();
+
+  // At the stored place (moved by 40 pixels for every further running copy),
+  // shown when the settings say so.
+  void CreateRecordWindow(int instanceNumber);
+  // Shown (pulled back onto the desktop first) or hidden; stored as the
+  // shown flag.
+  void ShowRecordWindow(bool show);
+  // Keys typed here go on to the board view.
+  void SetKeyTarget(QWidget* target) { keyTarget_ = target; }
+  // While the comment editor is open, clicks choose nothing.
+  void SetCommentEditorOpen(bool open) { commentEditorOpen_ = open; }
+  // The go-to dialog, and what its OK does with the number typed.
+  void AskJumpToMove();
+  void JumpToNumber(int n);
+
+  // What the window shows.
+  QString LineText(int line) const;
+  int scrollPosition() const { return scroll_; }
+  int lineHeight() const;
+  int page() const;  // whole lines that fit
+  QFont RecordFont() const;
 
  signals:
   // The user chose a move (click or keys); the window jumps there.
   void MoveChosen(int n);
+  // Shift+click: the comment of entry `n` (0 the start position).
+  void CommentRequested(int n);
+  // The close box hid the window, or ShowRecordWindow changed it.
+  void ShownChanged(bool shown);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void UpdateScrollBar();
+  void UpdateCaption();
+  void StoreRect();
+  int TextWidth() const;
+
   Game& game_;
+  QScrollBar* bar_;
+  QWidget* keyTarget_ = nullptr;
+  int scroll_ = 0;
+  bool commentEditorOpen_ = false;
 };
 
 }  // namespace tovu

@@ -47,9 +47,13 @@ class UiPort {
   virtual void RedrawLastMoveMark() {}
   virtual void RemoveLastMoveMark() {}
   virtual void AnimateMove(int /*from*/, int /*to*/) {}
+  // The whole board after a jump: grid, pieces, both stands and labels.
+  virtual void DrawBoard() {}
   // Record window, comment pane, information panel.
   virtual void RedrawRecordRow(int /*row*/) {}
   virtual void RefreshRecordWindow() {}
+  // Scroll the record window to the current move (after a jump).
+  virtual void FollowCurrentMove() {}
   virtual void UpdateCommentPane() {}
   virtual void UpdateInfoPanel() {}
   // The document's modified mark.

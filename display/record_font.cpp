@@ -1,0 +1,30 @@
+#include "display/record_font.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "display/qt_text.h"
+
+namespace tovu {
+
+QFont FontFromSetting(const FontSetting& setting) {
+  QFont font;
+  const QString face = FromCp932(setting.face);
+  // The faces of the default settings are not on Linux; the installed
+  // Japanese faces of the same kind stand in for them.
+  QStringList families{face};
+  if (face.contains(QStringLiteral("明朝")))
+    families << QStringLiteral("IPAMincho") << QStringLiteral("Noto Serif CJK JP");
+  else
+    families << QStringLiteral("IPAGothic") << QStringLiteral("Noto Sans Mono CJK JP");
+  font.setFamilies(families);
+  if (setting.size < 0)
+    font.setPixelSize(-setting.size);
+  else if (setting.size > 0)
+    font.setPointSize(setting.size);
+  if (setting.weight > 0) font.setWeight(QFont::Weight(std::clamp(setting.weight, 1, 1000)));
+  font.setItalic(setting.italic != 0);
+  return font;
+}
+
+}  // namespace tovu

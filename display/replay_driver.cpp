@@ -1,0 +1,130 @@
+#include "display/replay_driver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "model/navigation.h"
+
+namespace tovu {
+namespace {
+
+bool ShiftHeld() {
+  return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+}
+
+}  // namespace
+
+ReplayDriver::ReplayDriver(Game& game, QObject* parent)
+    : QObject(parent), game_(game), replay_(game, *this) {
+  stepTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&stepTimer_, &QTimer::timeout, this, [this] { replay_.Tick(); });
+  sinceStart_.start();
+  // The stop and speed keys reach the replay whichever window has the focus.
+  qApp->installEventFilter(this);
+}
+
+ReplayDriver::~ReplayDriver() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+bool ReplayDriver::StartStepTimer(int periodMs) {
+  stepTimer_.start(periodMs);  // a period of 0 steps as often as the loop turns
+  return stepTimer_.isActive();
+}
+
+void ReplayDriver::StopStepTimer() {
+  stepTimer_.stop();
+}
+
+void ReplayDriver::ContinueSoon() {
+  QMetaObject::invokeMethod(
+      this, [this] { replay_.Continue(); }, Qt::QueuedConnection);
+}
+
+bool ReplayDriver::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || replay_.loop() != ReplayLoop::Toolbar ||
+      !replay_.waiting())
+    return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      replay_.StopKeyPressed();
+      return true;
+    case Qt::Key_Up:
+      replay_.SpeedKeyPressed(true, sinceStart_.elapsed());
+      return true;
+    case Qt::Key_Down:
+      replay_.SpeedKeyPressed(false, sinceStart_.elapsed());
+      return true;
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+bool ReplayDriver::HandleKey(const QKeyEvent& event) {
+  ReplayKey key;
+  switch (event.key()) {
+    case Qt::Key_Right:
+      key = ReplayKey::Right;
+      break;
+    case Qt::Key_Left:
+      key = ReplayKey::Left;
+      break;
+    case Qt::Key_D:
+      key = ReplayKey::D;
+      break;
+    case Qt::Key_S:
+      key = ReplayKey::S;
+      break;
+    case Qt::Key_F:
+      key = ReplayKey::F;
+      break;
+    case Qt::Key_A:
+      key = ReplayKey::A;
+      break;
+    default:
+      return false;
+  }
+  const bool shift = event.modifiers() & Qt::ShiftModifier;
+  const bool ctrl = event.modifiers() & Qt::ControlModifier;
+  return replay_.HandleKey(key, shift, ctrl);
+}
+
+bool ReplayDriver::CommandEnabled(int command) const {
+  return replay_.CommandEnabled(static_cast<ReplayCommand>(command));
+}
+
+void ReplayDriver::Command(int command) {
+  replay_.Command(static_cast<ReplayCommand>(command), ShiftHeld());
+}
+
+void ReplayDriver::JumpToStart() {
+  Command(static_cast<int>(ReplayCommand::ToStart));
+}
+void ReplayDriver::JumpToEnd() {
+  Command(static_cast<int>(ReplayCommand::ToEnd));
+}
+void ReplayDriver::JumpToMove(int n) {
+  tovu::JumpToMove(game_, n);
+  game_.ui().FollowCurrentMove();
+}
+void ReplayDriver::ReplayForward() {
+  Command(static_cast<int>(ReplayCommand::Forward));
+}
+void ReplayDriver::ReplayBack() {
+  Command(static_cast<int>(ReplayCommand::Back));
+}
+void ReplayDriver::RunReplayForward() {
+  Command(static_cast<int>(ReplayCommand::RunForward));
+}
+void ReplayDriver::RunReplayBack() {
+  Command(static_cast<int>(ReplayCommand::RunBack));
+}
+void ReplayDriver::StopReplay() {
+  Command(static_cast<int>(ReplayCommand::Stop));
+}
+
+}  // namespace tovu

@@ -1,0 +1,138 @@
+#include "display/replay_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+#include "display/qt_text.h"
+#include "display/record_font.h"
+#include "display/replay_driver.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+struct ButtonPlace {
+  ReplayButton which;
+  int x, width;
+  QStyle::StandardPixmap icon;
+  const char* name;
+};
+
+// Left to right; STOP is the narrow one.
+constexpr ButtonPlace kButtons[] = {
+    {ReplayButton::BackRun, 8, 24, QStyle::SP_MediaSeekBackward, "BACKR"},
+    {ReplayButton::Back, 40, 24, QStyle::SP_MediaSkipBackward, "BACK"},
+    {ReplayButton::Stop, 72, 20, QStyle::SP_MediaStop, "STOP"},
+    {ReplayButton::Next, 100, 24, QStyle::SP_MediaSkipForward, "NEXT"},
+    {ReplayButton::NextRun, 132, 24, QStyle::SP_MediaSeekForward, "NEXTR"},
+};
+
+}  // namespace
+
+ReplayWindow::ReplayWindow(Game& game, ReplayDriver& driver, int instanceNumber, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      game_(game),
+      driver_(driver),
+      speedBar_(new QScrollBar(Qt::Horizontal, this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(FromCp932(Sj("棋譜の再現")));
+  setFixedSize(160, 70);
+  setFocusPolicy(Qt::StrongFocus);
+  if (parent != nullptr) setWindowIcon(parent->windowIcon());
+
+  for (const ButtonPlace& place : kButtons) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(place.name));
+    button->setGeometry(place.x, 9, place.width, 23);
+    button->setIcon(style()->standardIcon(place.icon));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    const ReplayButton which = place.which;
+    connect(button, &QToolButton::clicked, this, [this, which] { Press(which); });
+    buttons_[static_cast<int>(which)] = button;
+  }
+
+  auto* label = new QLabel(FromCp932(Sj("速度")), this);
+  label->setGeometry(4, 42, 40, 20);
+  label->setFont(FontFromSetting(FontSetting{Sj("ＭＳ ゴシック"), -14, 0, 0}));
+  speedBar_->setGeometry(48, 40, 106, 20);
+  speedBar_->setRange(0, 100);
+  speedBar_->setSingleStep(1);
+  speedBar_->setPageStep(10);
+  speedBar_->setValue(SpeedBarPosition(game_.settings.replaySpeed));
+  speedBar_->setFocusPolicy(Qt::NoFocus);
+  // Line and page steps and the dragged thumb set the speed; the others
+  // (to the ends) change nothing.
+  connect(speedBar_, &QScrollBar::actionTriggered, this, [this](int action) {
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+      case QAbstractSlider::SliderSingleStepSub:
+      case QAbstractSlider::SliderPageStepAdd:
+      case QAbstractSlider::SliderPageStepSub:
+      case QAbstractSlider::SliderMove:
+        driver_.replay().SetSpeedFromBar(speedBar_->sliderPosition());
+        break;
+      default:
+        speedBar_->setSliderPosition(speedBar_->value());
+        break;
+    }
+  });
+
+  // Placed from 再現ウィンドウ, 40 pixels further for every further copy.
+  const int offset = 40 * (instanceNumber - 1);
+  int x = game_.settings.replayWindowX + offset;
+  int y = game_.settings.replayWindowY + offset;
+  if (screen() != nullptr) {
+    const QRect desktop = screen()->availableGeometry();
+    if (x >= desktop.right() + 1) x = 10;
+    if (y >= desktop.bottom() + 1) y = 10;
+  }
+  move(std::max(x, 0), std::max(y, 0));
+  game_.ui().ShowStatusText(ReplaySpeedText(game_.settings.replaySpeed));
+}
+
+ReplayWindow* ReplayWindow::OpenReplayWindow(Game& game, ReplayDriver& driver,
+                                             const std::function<bool()>& openRecord,
+                                             int instanceNumber, QWidget* parent) {
+  if (!tovu::OpenReplayWindow(game, openRecord)) return nullptr;
+  auto* window = new ReplayWindow(game, driver, instanceNumber, parent);
+  window->show();
+  return window;
+}
+
+void ReplayWindow::Press(ReplayButton which) {
+  const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  driver_.replay().PressButton(which, shift);
+}
+
+void ReplayWindow::keyPressEvent(QKeyEvent* event) {
+  // Letters carry their virtual-key numbers in Qt's key codes too.
+  const int code =
+      event->key() < 0x01000000 ? event->key() : static_cast<int>(event->nativeVirtualKey());
+  game_.ui().ShowStatusText("OnKey " + std::to_string(code));
+  const QString text = event->text();
+  if (text.isEmpty() || !text.at(0).isPrint()) return;
+  game_.ui().ShowStatusText("OnChar " + std::to_string(text.at(0).unicode()));
+  if (text.at(0) == QLatin1Char('d') || text.at(0) == QLatin1Char('D')) Press(ReplayButton::Next);
+}
+
+void ReplayWindow::closeEvent(QCloseEvent* event) {
+  // While a replay runs the window stays.
+  if (!CloseReplayWindow(game_)) {
+    event->ignore();
+    return;
+  }
+  game_.settings.replayWindowX = pos().x();
+  game_.settings.replayWindowY = pos().y();
+  event->accept();
+  emit Closed();
+}
+
+}  // namespace tovu

@@ -1,0 +1,56 @@
+#include "formats/record_lines.h"
+
+#include <cstdio>
+
+#include "formats/move_text.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+// The 伝 form's designators are only known when the rule check ran.
+bool UsesTo2Form(const Settings& settings) {
+  return (settings.moveStyle == 2 || settings.moveStyle == 3) && settings.ruleCheck != 0;
+}
+
+std::string TimeText(const GameRecord& record, int n) {
+  const int seconds = record.entries[n].seconds;
+  const int total = record.TimeUsedUpTo(n);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d / %02d:%02d:%02d", seconds / 60 % 100, seconds % 60,
+                total / 3600 % 100, total / 60 % 60, total % 60);
+  return text;
+}
+
+}  // namespace
+
+std::string RecordLineText(const Game& game, int n) {
+  const GameRecord& record = game.record;
+  const char mark = record.CommentOf(n) != nullptr ? '*' : ' ';
+  if (n == 0) return Sj(" ==") + mark + Sj("開始局面 ==    消費時間(1手/累積)");
+  char number[8];
+  std::snprintf(number, sizeof number, n < 1000 ? "%3d" : "%03d", n % 1000);
+  const int markSet = game.settings.moveStyle % 2 == 1 ? 2 : 1;
+  std::string line = number;
+  line += mark;
+  if (UsesTo2Form(game.settings))
+    AppendTo2MoveText(record, n, InRecord, markSet, 16, line);
+  else
+    AppendTovMoveText(record, n, markSet, 16, false, line);
+  line += ' ';
+  line += TimeText(record, n);
+  return line;
+}
+
+std::string RecordCaption(const GameRecord& record) {
+  int moves = record.recordLength;
+  if (moves > 0 && IsEndMarker(record.entries[moves].to)) --moves;
+  return Sj("棋譜 ") + std::to_string(moves) + Sj("手");
+}
+
+bool RecordLineSelectable(const GameRecord& record, int line) {
+  if (line < 0 || line > record.recordLength) return false;
+  return !(line == record.recordLength && line > 0 && IsEndMarker(record.entries[line].to));
+}
+
+}  // namespace tovu

@@ -1,0 +1,354 @@
+// The replay loops as a state machine: Start, then for every step the stop
+// check, the step, and (timed) the wait for the step timer's next tick, in
+// the order the nested replay loop of the program takes them.
+#include "model/replay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/navigation.h"
+#include "model/text.h"
+
+namespace tovu {
+
+std::string ReplaySpeedText(int speed) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%2.1f", speed * 0.1);
+  return Sj("再現速度： ") + number + Sj(" 秒／手");
+}
+
+int SpeedBarPosition(int speed) {
+  return std::clamp(100 - speed, 0, 100);
+}
+
+int SpeedFromBarPosition(int position) {
+  position = std::clamp(position, 0, 100);
+  return position == 100 ? 1 : 100 - position;
+}
+
+void Replay::RunReplay(ReplayDirection direction, bool timed) {
+  if (running()) return;
+  if (InGame(game_.view.mode)) game_.ui().StopPlayClock();
+  host_.SetMainMenusEnabled(false);
+  toolbarStop_ = false;
+  Start(ReplayLoop::Toolbar, direction, timed);
+}
+
+void Replay::RunWindowReplay(ReplayDirection direction, bool timed) {
+  if (running()) return;
+  windowStop_ = false;
+  Start(ReplayLoop::Window, direction, timed);
+}
+
+void Replay::Start(ReplayLoop loop, ReplayDirection direction, bool timed) {
+  loop_ = loop;
+  direction_ = direction;
+  timed_ = timed;
+  game_.view.replayRunning = true;
+  host_.UpdateCommandStates();
+  // The window's loop runs one periodic timer for all its steps.
+  if (loop == ReplayLoop::Window && timed) {
+    if (host_.StartStepTimer(PeriodMs())) {
+      timerActive_ = true;
+    } else {
+      TimerUnavailable();
+      timed_ = false;
+    }
+  }
+  Iterate();
+}
+
+void Replay::Iterate() {
+  const bool& stop = loop_ == ReplayLoop::Toolbar ? toolbarStop_ : windowStop_;
+  if (stop) return Finish();
+  const Feedback feedback = !timed_                          ? Silent
+                            : game_.settings.replaySpeed < 4 ? WithSound
+                                                             : WithAnimation;
+  noted_ = ticks_;
+  state_ = State::Stepping;
+  // The step may dispatch events (the animation): a stop that arrives then
+  // is seen right after it.
+  if (!Step(feedback) || stop) return Finish();
+  AfterStep();
+}
+
+bool Replay::Step(Feedback feedback) {
+  const int before = game_.board.plyCount;
+  if (direction_ == ReplayDirection::Back) {
+    if (before == 0) return false;
+    game_.TakeBack(ReplayMove, feedback);
+    return true;
+  }
+  const NextMove next = NextStoredMove(game_);
+  if (next.to == Suspend) return false;
+  if (game_.MakeMove(ReplayMove, next.from, next.to, feedback) == 0) return false;
+  // A move the cells cannot carry leaves the board unchanged: the replay
+  // ends there instead of trying it for ever.
+  return game_.board.plyCount != before;
+}
+
+void Replay::AfterStep() {
+  if (!timed_) {
+    state_ = State::Pending;
+    host_.ContinueSoon();
+    return;
+  }
+  if (loop_ == ReplayLoop::Toolbar) {
+    noted_ = ticks_;
+    if (!host_.StartStepTimer(PeriodMs())) {
+      TimerUnavailable();
+      timed_ = false;
+      state_ = State::Pending;
+      host_.ContinueSoon();
+      return;
+    }
+    timerActive_ = true;
+  } else if (ticks_ != noted_) {
+    // The period ended while the step was shown: the wait is over already.
+    state_ = State::Pending;
+    host_.ContinueSoon();
+    return;
+  }
+  state_ = State::Waiting;
+}
+
+void Replay::Tick() {
+  ++ticks_;
+  if (state_ != State::Waiting) return;
+  if (loop_ == ReplayLoop::Toolbar) {
+    host_.StopStepTimer();
+    timerActive_ = false;
+  }
+  Iterate();
+}
+
+void Replay::Continue() {
+  if (state_ == State::Pending) Iterate();
+}
+
+void Replay::StopReplay() {
+  toolbarStop_ = true;
+  if (loop_ == ReplayLoop::Toolbar && state_ != State::Stepping && state_ != State::Idle) Finish();
+}
+
+void Replay::StopWindowReplay() {
+  windowStop_ = true;
+  if (loop_ == ReplayLoop::Window && state_ != State::Stepping && state_ != State::Idle) Finish();
+}
+
+void Replay::StopKeyPressed() {
+  if (loop_ == ReplayLoop::Toolbar && state_ == State::Waiting) Finish();
+}
+
+void Replay::SpeedKeyPressed(bool faster, std::int64_t nowMs) {
+  if (loop_ != ReplayLoop::Toolbar || state_ != State::Waiting) return;
+  if (nowMs - lastSpeedKeyMs_ < 200) return;
+  lastSpeedKeyMs_ = nowMs;
+  std::uint8_t& speed = game_.settings.replaySpeed;
+  if (faster && speed > 1) --speed;
+  if (!faster && speed < 255) ++speed;
+  RestartRunningTimer();
+  game_.ui().ShowStatusText(ReplaySpeedText(speed));
+}
+
+void Replay::SetSpeedFromBar(int position) {
+  game_.settings.replaySpeed = static_cast<std::uint8_t>(SpeedFromBarPosition(position));
+  RestartRunningTimer();
+  game_.ui().ShowStatusText(ReplaySpeedText(game_.settings.replaySpeed));
+}
+
+void Replay::RestartRunningTimer() {
+  if (!timerActive_) return;
+  if (host_.StartStepTimer(PeriodMs())) return;
+  // Without a timer a wait would never end: the loop goes on untimed.
+  timerActive_ = false;
+  timed_ = false;
+  if (state_ == State::Waiting) {
+    state_ = State::Pending;
+    host_.ContinueSoon();
+  }
+}
+
+void Replay::TimerUnavailable() {
+  WarningBox(game_.ui(), Sj("タイマーが使用できません。"), "Tovu for Windows95");
+}
+
+void Replay::Finish() {
+  const ReplayLoop loop = loop_;
+  state_ = State::Idle;
+  loop_ = ReplayLoop::None;
+  if (timerActive_) host_.StopStepTimer();
+  timerActive_ = false;
+  game_.view.replayRunning = false;
+  if (loop == ReplayLoop::Toolbar) {
+    host_.SetMainMenusEnabled(true);
+    if (InGame(game_.view.mode)) RestartMoveClock(game_);
+  }
+  host_.UpdateCommandStates();
+}
+
+void Replay::Command(ReplayCommand command, bool shift) {
+  const bool inGame = InGame(game_.view.mode);
+  switch (command) {
+    case ReplayCommand::ToStart:
+      JumpToStart(game_);
+      break;
+    case ReplayCommand::RunBack:
+      RunReplay(ReplayDirection::Back, !shift);
+      break;
+    case ReplayCommand::Back:
+      if (inGame)
+        game_.MakeMove(PlayMove, 0, TakeBackOne, WithAnimation);
+      else
+        ReplayBack(game_);
+      break;
+    case ReplayCommand::Stop:
+      StopReplay();
+      break;
+    case ReplayCommand::Forward:
+      if (inGame) {
+        game_.MakeMove(ReplayMove, 0, StepForward, WithAnimation);
+        RestartMoveClock(game_);
+      } else {
+        ReplayForward(game_);
+      }
+      break;
+    case ReplayCommand::RunForward:
+      RunReplay(ReplayDirection::Forward, !shift);
+      break;
+    case ReplayCommand::ToEnd:
+      JumpToEnd(game_);
+      break;
+  }
+}
+
+bool Replay::CommandEnabled(ReplayCommand command) const {
+  if (command == ReplayCommand::Stop) return running();
+  if (running()) return false;
+  switch (command) {
+    case ReplayCommand::ToStart:
+    case ReplayCommand::RunBack:
+    case ReplayCommand::Back:
+      return game_.board.plyCount > 0;
+    default:
+      return HasStoredContinuation(game_);
+  }
+}
+
+void Replay::PressButton(ReplayButton button, bool shift) {
+  switch (button) {
+    case ReplayButton::Next:
+      if (shift)
+        RunWindowReplay(ReplayDirection::Forward, false);
+      else
+        ReplayForward(game_);
+      break;
+    case ReplayButton::NextRun:
+      if (shift)
+        JumpToEnd(game_);
+      else
+        RunWindowReplay(ReplayDirection::Forward, true);
+      break;
+    case ReplayButton::Back:
+      if (shift)
+        RunWindowReplay(ReplayDirection::Back, false);
+      else
+        ReplayBack(game_);
+      break;
+    case ReplayButton::BackRun:
+      if (shift)
+        JumpToStart(game_);
+      else
+        RunWindowReplay(ReplayDirection::Back, true);
+      break;
+    case ReplayButton::Stop:
+      StopWindowReplay();
+      break;
+  }
+}
+
+bool Replay::HandleKey(ReplayKey key, bool shift, bool ctrl) {
+  if (game_.view.mode == ViewMode::Replaying) {
+    switch (key) {
+      case ReplayKey::A:
+        PressButton(ReplayButton::BackRun, shift);
+        return true;
+      case ReplayKey::D:
+        PressButton(ReplayButton::Next, shift);
+        return true;
+      case ReplayKey::F:
+        PressButton(ReplayButton::NextRun, shift);
+        return true;
+      case ReplayKey::S:
+        PressButton(ReplayButton::Back, shift);
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (game_.view.mode != ViewMode::Viewing) return false;
+  // Shift takes precedence over Ctrl.
+  switch (key) {
+    case ReplayKey::Right:
+    case ReplayKey::D:
+      if (shift)
+        RunReplay(ReplayDirection::Forward, true);
+      else if (ctrl)
+        JumpToEnd(game_);
+      else
+        ReplayForward(game_);
+      return true;
+    case ReplayKey::Left:
+    case ReplayKey::S:
+      if (shift)
+        RunReplay(ReplayDirection::Back, true);
+      else if (ctrl)
+        JumpToStart(game_);
+      else
+        ReplayBack(game_);
+      return true;
+    case ReplayKey::F:
+      if (shift)
+        JumpToEnd(game_);
+      else
+        RunReplay(ReplayDirection::Forward, true);
+      return true;
+    case ReplayKey::A:
+      if (shift)
+        JumpToStart(game_);
+      else
+        RunReplay(ReplayDirection::Back, true);
+      return true;
+  }
+  return false;
+}
+
+bool OpenReplayWindow(Game& game, const std::function<bool()>& openRecord) {
+  if (game.view.mode == ViewMode::Replaying) return false;
+  if (game.record.recordLength > 0 && game.settings.askRecordOnReplay != 0) {
+    const int answer = game.ui().MessageBox(Sj("新しい棋譜を読み込みますか？"), Sj("再現"),
+                                            MbYesNoCancel | MbIconQuestion);
+    if (answer == IdCancel) return false;
+    if (answer == IdYes && !openRecord()) return false;
+  }
+  if (game.record.recordLength == 0 && !openRecord()) return false;
+  if (game.record.recordLength > 0) {
+    game.view.mode = ViewMode::Replaying;
+    game.ui().UpdateTitle();
+    return true;
+  }
+  game.ui().ShowStatusText(Sj("指し手がありません。"));
+  game.ui().WarningSound();
+  game.view.mode = ViewMode::Viewing;
+  return false;
+}
+
+bool CloseReplayWindow(Game& game) {
+  if (game.view.replayRunning) return false;
+  game.view.mode = ViewMode::Viewing;
+  game.ui().UpdateTitle();
+  game.ui().ShowStatusText("");
+  return true;
+}
+
+}  // namespace tovu
