@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QThread>
+#include <algorithm>
 
 #include "display/dib_image.h"
 #include "display/qt_text.h"
@@ -239,6 +240,31 @@ void PieceImages::PutColoursInPalette(std::array<QRgb, 69>& palette) const {
   for (std::size_t i = 0; i < 16; ++i) palette[4 + i] = colour(i);
   for (std::size_t i = 0; i < 16; ++i)
     palette[53 + i] = colourTable_.size() > 16 ? colour(16 + i) : qRgb(0, 0, 0);
+}
+
+int PieceSizeClass(int kind) {
+  if (kind < 0 || kind > 17) return -1;
+  if (kind <= 1) return 0;
+  if (kind <= 4) return 1;
+  if (kind <= 9) return 2;
+  if (kind <= 13) return 3;
+  return 4;
+}
+
+bool PieceSetChanged(const Settings& before, const Settings& after) {
+  if (before.externalPieces != after.externalPieces) return true;
+  if (after.externalPieces != 0) return before.pieceBitmap != after.pieceBitmap;
+  return before.pieceSet != after.pieceSet;
+}
+
+int InfoFontSizeAfterPieceChange(const Settings& before, const Settings& after, int cellWidth) {
+  if (after.externalPieces != 0) return -std::min(cellWidth * 10 / 17, 16);
+  const int sizeClass = PieceSizeClass(after.pieceSet);
+  if (before.externalPieces == 0 && sizeClass == PieceSizeClass(before.pieceSet))
+    return after.infoFont.size;
+  int size = sizeClass == 0 ? -13 : -16;
+  if (cellWidth > 50) size = -18;
+  return size;
 }
 
 }  // namespace tovu

@@ -48,8 +48,9 @@ class PieceImages {
   // above 1 the double-size images are used, so pieces stay sharp.
   void Draw(QPainter& painter, int x, int y, int code, int set) const;
 
-  // The single-size images as loaded (RGB32), for the drag sprite: by the
-  // image index (the low four bits of the code) and by the kind bits.
+  // The single-size images as loaded (RGB32): by the image index (the low
+  // four bits of the code) and by the kind bits. A sharp drag sprite is made
+  // by Draw onto a pixmap of the screen's ratio.
   const QImage& PieceImage(int set, int index) const { return images_[set & 1][index & 15]; }
   const QImage& PieceMask(int set, int index) const { return masks_[set & 1][index & 7]; }
 
@@ -84,5 +85,17 @@ class PieceImages {
   std::vector<QRgb> colourTable_;
   std::vector<Message> messages_;
 };
+
+// What ApplyPieceSettings needs after the piece dialog's OK.
+// The size class of a 駒の種類 (0 for 25×26 … 4 for 56×62); -1 above 17.
+int PieceSizeClass(int kind);
+// Whether the set changed: the external flag changed, or it is set and the
+// path differs, or it is clear and the kind differs.
+bool PieceSetChanged(const Settings& before, const Settings& after);
+// The size of 情報フォント (negative: pixels) once the new set is loaded with
+// cell width `cellWidth`: an external set gives −min(W·10/17, 16); a
+// built-in one −16 (−13 for size class 0, −18 when W > 50) when the external
+// flag was set before or the size class changed, and otherwise leaves it.
+int InfoFontSizeAfterPieceChange(const Settings& before, const Settings& after, int cellWidth);
 
 }  // namespace tovu

@@ -355,6 +355,68 @@ class PieceImagesTest : public QObject {
     QCOMPARE(Drawn(images, 0x87, 0), StandardPiece(0x87, 0));
   }
 
+  void PieceSetChangedByTheDialog_data() {
+    QTest::addColumn<int>("externalBefore");
+    QTest::addColumn<int>("externalAfter");
+    QTest::addColumn<QString>("pathAfter");
+    QTest::addColumn<int>("kindAfter");
+    QTest::addColumn<bool>("changed");
+    // Before: kind 3, external off, path "a.bmp".
+    QTest::newRow("nothing") << 0 << 0 << "a.bmp" << 3 << false;
+    QTest::newRow("kind") << 0 << 0 << "a.bmp" << 2 << true;
+    QTest::newRow("path while off") << 0 << 0 << "b.bmp" << 3 << false;
+    QTest::newRow("flag on") << 0 << 1 << "a.bmp" << 3 << true;
+    QTest::newRow("path while on") << 1 << 1 << "b.bmp" << 3 << true;
+    QTest::newRow("kind while on") << 1 << 1 << "a.bmp" << 2 << false;
+    QTest::newRow("case of the path") << 1 << 1 << "A.bmp" << 3 << true;
+  }
+  void PieceSetChangedByTheDialog() {
+    QFETCH(int, externalBefore);
+    QFETCH(int, externalAfter);
+    QFETCH(QString, pathAfter);
+    QFETCH(int, kindAfter);
+    QFETCH(bool, changed);
+    Settings before;
+    before.externalPieces = externalBefore;
+    before.pieceBitmap = "a.bmp";
+    Settings after = before;
+    after.externalPieces = externalAfter;
+    after.pieceBitmap = pathAfter.toStdString();
+    after.pieceSet = static_cast<std::uint8_t>(kindAfter);
+    QCOMPARE(tovu::PieceSetChanged(before, after), changed);
+  }
+
+  void InformationFontFollowsThePieceSize_data() {
+    QTest::addColumn<int>("externalBefore");
+    QTest::addColumn<int>("kindBefore");
+    QTest::addColumn<int>("externalAfter");
+    QTest::addColumn<int>("kindAfter");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<int>("size");  // the font was -15
+    QTest::newRow("external 119 wide") << 0 << 3 << 1 << 3 << 119 << -16;
+    QTest::newRow("external 20 wide") << 0 << 3 << 1 << 3 << 20 << -11;
+    QTest::newRow("kind 3 to 2, same class") << 0 << 3 << 0 << 2 << 31 << -15;
+    QTest::newRow("back from external") << 1 << 3 << 0 << 3 << 31 << -16;
+    QTest::newRow("to class 0") << 0 << 3 << 0 << 1 << 31 << -13;
+    QTest::newRow("to class 4, wide cells") << 0 << 3 << 0 << 15 << 56 << -18;
+  }
+  void InformationFontFollowsThePieceSize() {
+    QFETCH(int, externalBefore);
+    QFETCH(int, kindBefore);
+    QFETCH(int, externalAfter);
+    QFETCH(int, kindAfter);
+    QFETCH(int, cellWidth);
+    QFETCH(int, size);
+    Settings before;
+    before.infoFont.size = -15;
+    before.externalPieces = externalBefore;
+    before.pieceSet = static_cast<std::uint8_t>(kindBefore);
+    Settings after = before;
+    after.externalPieces = externalAfter;
+    after.pieceSet = static_cast<std::uint8_t>(kindAfter);
+    QCOMPARE(tovu::InfoFontSizeAfterPieceChange(before, after, cellWidth), size);
+  }
+
   // A sheet that cannot be opened is tried again a second later: one that
   // appears meanwhile is used.
   void SheetThatAppearsDuringTheRetryLoads() {
