@@ -138,23 +138,26 @@ std::vector<Icon> MainToolbar() {
          Shape(p, Rect(2, 2, 12, 12.5, 1), QColor(170, 110, 50));
          Shape(p, Rect(4, 4, 8, 9), Qt::white, 0.6);
          Shape(p, Rect(5, 0.7, 6, 3, 0.8), QColor(190, 190, 200), 0.7);
-         Board(p, 5.3, 6.3, 5.5);
+         p.setPen(QPen(QColor(110, 110, 130), 0.7));
+         for (double y : {6.5, 8.5, 10.5}) p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
        }},
       {"settings",
        [](QPainter& p) {
+         // A gear of six broad teeth, with a wide hole, to stay clear at 16×15.
          QPainterPath gear;
          const QPointF c(8, 7.5);
-         for (int i = 0; i < 8; ++i) {
+         for (int i = 0; i < 6; ++i) {
            QTransform t;
            t.translate(c.x(), c.y());
-           t.rotate(45.0 * i);
-           gear.addPath(t.map(Rect(-1.3, -7, 2.6, 4)));
+           t.rotate(60.0 * i);
+           gear.addPath(t.map(Rect(-1.7, -7.2, 3.4, 4)));
          }
-         gear.addEllipse(c, 5.2, 5.2);
+         gear.addEllipse(c, 5.0, 5.0);
+         gear.setFillRule(Qt::WindingFill);
          gear = gear.simplified();
          QPainterPath hole;
-         hole.addEllipse(c, 2, 2);
-         Shape(p, gear.subtracted(hole), QColor(150, 150, 170));
+         hole.addEllipse(c, 2.3, 2.3);
+         Shape(p, gear.subtracted(hole), QColor(160, 170, 190), 0.7);
        }},
       {"new_game",
        [](QPainter& p) {
