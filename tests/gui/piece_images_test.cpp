@@ -185,7 +185,9 @@ class PieceImagesTest : public QObject {
     ExpectComposited(Drawn(images, code, set), image, mask, QPoint(3, 4));
     // The artwork is a piece: black outside it, and wood, ink and (for a
     // promoted piece) red inside.
-    int inside = 0, ink = 0, red = 0;
+    // The face is lighter in green than the board by more than 8, which the
+    // painted last-move mark relies on to recolour it and nothing else.
+    int inside = 0, ink = 0, red = 0, face = 0;
     for (int y = 0; y < mask.height(); ++y)
       for (int x = 0; x < mask.width(); ++x) {
         const QRgb c = image.pixel(x, y);
@@ -200,9 +202,11 @@ class PieceImagesTest : public QObject {
         };
         const bool interior = in(-3, -3) && in(3, -3) && in(-3, 3) && in(3, 3);
         if (interior && qRed(c) < 60 && qGreen(c) < 60) ++ink;
+        if (qGreen(c) > qGreen(Board) + 8) ++face;
         if (qRed(c) > 150 && qGreen(c) < 60) ++red;
       }
     QVERIFY(inside > mask.width() * mask.height() / 3);
+    QVERIFY(face > inside / 2);
     const bool promoted = index >= 9;
     QCOMPARE(ink > 20, !promoted);
     QCOMPARE(red > 20, promoted);
