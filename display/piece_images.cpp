@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QThread>
 #include <algorithm>
 
@@ -71,6 +72,18 @@ class WaitCursor {
 
 QImage Screen(const QImage& cell) {
   return cell.convertToFormat(QImage::Format_RGB32);
+}
+
+// The piece as one picture with transparency, for devices without raster
+// operations (printers, PDF, SVG): the image where the mask is black. The
+// same as AND and OR wherever the image is black outside the piece.
+QImage Composed(const QImage& image, const QImage& mask) {
+  QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(mask.devicePixelRatio());
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x)
+      out.setPixel(x, y, qRed(mask.pixel(x, y)) == 0 ? image.pixel(x, y) : 0u);
+  return out;
 }
 
 }  // namespace
@@ -223,12 +236,19 @@ void PieceImages::Draw(QPainter& painter, int x, int y, int code, int set) const
   const QImage& mask = sharp ? masks2x_[set][kind] : masks_[set][kind];
   const QImage& image = sharp ? images2x_[set][index] : images_[set][index];
   if (mask.isNull()) return;  // no mask, no piece of that shape
+  const QImage& shown = image.isNull() ? mask : image;
+  // Only the raster engine carries out raster operations; PDF and SVG
+  // engines claim them but draw the mask as a white cell.
+  if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster) {
+    painter.drawImage(QPoint(x, y), Composed(shown, mask));
+    return;
+  }
   const QPainter::CompositionMode mode = painter.compositionMode();
   painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   painter.drawImage(QPoint(x, y), mask);
   // Without its image a piece shows as its black silhouette on a white cell.
   painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  painter.drawImage(QPoint(x, y), image.isNull() ? mask : image);
+  painter.drawImage(QPoint(x, y), shown);
   painter.setCompositionMode(mode);
 }
 

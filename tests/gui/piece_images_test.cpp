@@ -3,6 +3,8 @@
 // both layouts and the errors of sheets that cannot be used.
 #include <QBuffer>
 #include <QFile>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <thread>
@@ -264,6 +266,52 @@ class PieceImagesTest : public QObject {
     ExpectComposited(canvas, pieceImage, pieceMask, QPoint(6, 8));
     // And the logical size stays that of the single-size set.
     QCOMPARE(images.CellWidth(), 31);
+  }
+
+  // A printer or a PDF has no raster operations: the piece still shows
+  // through its mask, with the background around it.
+  void PieceOnADeviceWithoutRasterOperations() {
+    PieceImages images;
+    images.Load(WithKind(3));
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(48, 48));
+    generator.setViewBox(QRect(0, 0, 48, 48));
+    {
+      QPainter p(&generator);
+      p.fillRect(0, 0, 48, 48, QColor(Board));
+      images.Draw(p, 3, 4, 0x81, 0);
+    }
+    QSvgRenderer renderer(svg.data());
+    QImage shown(48, 48, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::white);
+    {
+      QPainter p(&shown);
+      renderer.render(&p);
+    }
+    const QImage& image = images.PieceImage(0, 1);
+    const QImage& mask = images.PieceMask(0, 1);
+    auto near = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12 &&
+             std::abs(qBlue(a) - qBlue(b)) < 12;
+    };
+    int checked = 0;
+    for (int y = 1; y < mask.height() - 1; ++y)
+      for (int x = 1; x < mask.width() - 1; ++x) {
+        // Away from the outline, where resampling could blur the two.
+        bool same = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            same = same && qRed(mask.pixel(x + dx, y + dy)) == qRed(mask.pixel(x, y));
+        if (!same) continue;
+        const QRgb expected = qRed(mask.pixel(x, y)) == 0 ? image.pixel(x, y) : Board;
+        if (!near(shown.pixel(3 + x, 4 + y), expected))
+          QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
+        ++checked;
+      }
+    QVERIFY(checked > 400);
   }
 
   void ExternalSheetsOfBothLayouts_data() {
