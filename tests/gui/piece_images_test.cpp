@@ -316,15 +316,18 @@ class PieceImagesTest : public QObject {
 
   void ExternalSheetsOfBothLayouts_data() {
     QTest::addColumn<bool>("eightColumns");
-    QTest::newRow("8 columns, 160×132") << true;
-    QTest::newRow("24 columns, 480×44") << false;
+    QTest::addColumn<bool>("trueColour");  // 24 bits a pixel, no colour table
+    QTest::newRow("8 columns, 160×132") << true << false;
+    QTest::newRow("24 columns, 480×44") << false << false;
+    QTest::newRow("8 columns, 24 bits") << true << true;
   }
   void ExternalSheetsOfBothLayouts() {
     QFETCH(bool, eightColumns);
+    QFETCH(bool, trueColour);
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.bmp");
     const QImage sheet = MarkedSheet(eightColumns, 20, 22);
-    QVERIFY(sheet.save(path, "BMP"));
+    QVERIFY((trueColour ? sheet.convertToFormat(QImage::Format_RGB32) : sheet).save(path, "BMP"));
     PieceImages images;
     Settings settings = WithSheet(path);
     settings.pieceSet = 2;  // an external sheet wins over the kind
@@ -345,6 +348,11 @@ class PieceImagesTest : public QObject {
     }
     std::array<QRgb, 69> palette{};
     images.PutColoursInPalette(palette);
+    if (trueColour) {
+      QVERIFY(images.ColourTable().empty());
+      QCOMPARE(palette, (std::array<QRgb, 69>{}));
+      return;
+    }
     for (int i = 0; i < 16; ++i) {
       QCOMPARE(palette[4 + i], colours[i]);
       QCOMPARE(palette[53 + i], colours[16 + i]);
