@@ -45,7 +45,9 @@ class PieceImages {
   // king, drawn as 王将, from Black's 玉将) from orientation set `set` (0
   // upright, 1 turned by 180°): the mask ANDed, then the image ORed, top-left
   // at (x, y) in logical pixels. On a painter whose device-pixel ratio is
-  // above 1 the double-size images are used, so pieces stay sharp.
+  // above 1 the double-size images are used, so pieces stay sharp. Devices
+  // without raster operations (printer, PDF) get the same piece through its
+  // mask as a picture with transparency.
   void Draw(QPainter& painter, int x, int y, int code, int set) const;
 
   // The single-size images as loaded (RGB32): by the image index (the low
