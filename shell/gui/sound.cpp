@@ -1,0 +1,112 @@
+#include "shell/gui/sound.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "display/qt_text.h"
+#include "display/resources.h"
+#include "model/text.h"
+
+namespace tovu {
+namespace {
+
+// A RIFF WAVE file by its first twelve bytes.
+bool IsWave(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(12);
+  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+class QtSoundOutput : public SoundOutput {
+ public:
+  QtSoundOutput() : silent_(qEnvironmentVariable("TOVU_NO_SOUND") == "1") {}
+
+  void Beep() override {
+    if (!silent_) QApplication::beep();
+  }
+
+  void PlayWave(const QString& path) override {
+    if (silent_ || !HasDevice()) return;
+    const QUrl url = path.startsWith(":/") ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
+    if (!effect_) effect_ = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
+    if (effect_->source() != url) effect_->setSource(url);
+    effect_->play();  // cuts off a sound still playing
+  }
+
+ private:
+  bool HasDevice() {
+    if (!deviceChecked_) {
+      deviceChecked_ = true;
+      hasDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+    }
+    return hasDevice_;
+  }
+
+  bool silent_;
+  bool deviceChecked_ = false;
+  bool hasDevice_ = false;
+  std::unique_ptr<QSoundEffect> effect_;
+};
+
+const std::string& ProductCaption() {
+  return Sj("Tovu for Windows95");
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> MakeQtSoundOutput() {
+  return std::make_unique<QtSoundOutput>();
+}
+
+Sound::Sound(const Settings& settings, ErrorBoxHook errorBox, std::unique_ptr<SoundOutput> output)
+    : settings_(settings), errorBox_(std::move(errorBox)), output_(std::move(output)) {
+  InitResources();
+}
+
+bool Sound::LoadPieceSound(const QString& resource) {
+  builtIn_ = IsWave(resource) ? resource : QString();
+  if (builtIn_.isEmpty()) errorBox_(Sj("komaoto が読み込めません。"), ProductCaption());
+  return !builtIn_.isEmpty();
+}
+
+void Sound::WarningSound() {
+  if (settings_.warningSound != 0) output_->Beep();
+}
+
+void Sound::PieceSound() {
+  switch (settings_.pieceSound) {
+    case 0:
+      return;
+    case 1:
+      output_->Beep();
+      return;
+    case 3:
+      PlayUserWave();
+      return;
+    default:  // 2, and any other value, is the built-in sound
+      if (builtIn_.isEmpty())
+        WarningSound();
+      else
+        output_->PlayWave(builtIn_);
+  }
+}
+
+void Sound::PlayUserWave() {
+  const QString path = FromCp932(settings_.userWave);
+  if (IsWave(path)) {
+    reportedWave_.clear();
+    output_->PlayWave(path);
+    return;
+  }
+  if (reportedWave_ == settings_.userWave) return;
+  reportedWave_ = settings_.userWave;
+  errorBox_(Sj("WAVEファイル(") + settings_.userWave + Sj(")の再生に失敗しました。"),
+            ProductCaption());
+}
+
+}  // namespace tovu
