@@ -22,6 +22,7 @@ struct Scene {
   BoardView view{game, images};
   bool ok = false;
   Scene() {
+    images.Load(game.settings);
     ok = FromSfen(game,
                   "ln1g3nl/1r1sgk3/p1pp1p1pp/1p2p1p2/7P1/2P1P4/PPSP1PP1P/2G3SR1/LN2KG1NL b Bb 1",
                   nullptr);

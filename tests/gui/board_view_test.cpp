@@ -68,6 +68,7 @@ class BoardViewTest : public QObject {
   void BoardStandAndBackgroundColours() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     QImage image = view.RenderImage();
     BoardGeometry g = view.Geometry();
@@ -85,6 +86,7 @@ class BoardViewTest : public QObject {
   void PiecesStandOnTheirSquares() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b - 1");
     QImage image = view.RenderImage();
@@ -98,6 +100,7 @@ class BoardViewTest : public QObject {
   void HandPiecesFanOnTheStands() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 9P 1");
     QImage image = view.RenderImage();
@@ -114,6 +117,7 @@ class BoardViewTest : public QObject {
   void LastMoveMarkInEachMode() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, kEven);
     game.MakeMove(PlayMove, 77, 76, Silent);
@@ -154,6 +158,7 @@ class BoardViewTest : public QObject {
   void ResignationMarksTheMoveBefore() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, kEven);
     game.MakeMove(PlayMove, 77, 76, Silent);
@@ -170,6 +175,7 @@ class BoardViewTest : public QObject {
   void TurnEmphasisFollowsTheSideToMove() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, kEven);
     BoardGeometry g = view.Geometry();
@@ -193,6 +199,7 @@ class BoardViewTest : public QObject {
   void RotatedBoard() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b P 1");
     BoardGeometry g = view.Geometry();
@@ -240,6 +247,7 @@ class BoardViewTest : public QObject {
   void TwiceTheSizeStaysSharp() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     QImage image = view.RenderImage(2.0);
     BoardGeometry g = view.Geometry();
@@ -257,6 +265,7 @@ class BoardViewTest : public QObject {
   void CommentBoxAndPieceBox() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     BoardGeometry g = view.Geometry();
     Rect inside = {10, 300, 100, 335};
@@ -278,6 +287,7 @@ class BoardViewTest : public QObject {
   void LocalRedrawsRepaintOnlyTheirRectangles() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     view.resize(view.sizeHint());
     view.show();
@@ -324,6 +334,7 @@ class BoardViewTest : public QObject {
   void TheWindowPaintsWhatTheImageShows() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b 2Pn 1");
     game.MakeMove(PlayMove, 77, 76, Silent);
@@ -338,6 +349,7 @@ class BoardViewTest : public QObject {
   void AnimationLeavesTheBoardAsItWas() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     view.resize(view.sizeHint());
     view.show();
@@ -362,6 +374,7 @@ class BoardViewTest : public QObject {
   void SpriteHidesItsSourceAndCoversTheBoard() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     BoardGeometry g = view.Geometry();
     QColor board = Colour(game.settings.boardColour);
@@ -396,6 +409,7 @@ class BoardViewTest : public QObject {
   void GroupGrabbedFromInsideShowsOneFewer() {
     Game game;
     PieceImages images;
+    images.Load(Settings{});
     BoardView view(game, images);
     Point far = view.Geometry().SquareOrigin(55, false);
     SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 2G 1");
