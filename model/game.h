@@ -9,6 +9,7 @@
 #include "model/position.h"
 #include "model/record.h"
 #include "model/ui_port.h"
+#include "model/view_state.h"
 #include "shell/settings.h"
 
 namespace tovu {
@@ -25,6 +26,7 @@ class Game {
   Board board;
   GameRecord record;
   Settings settings;
+  ViewState view;                 // the board view's mode, rotation and drag
   std::int64_t clockRef = 0;      // when the current player's thinking began
   bool playClockStarted = false;  // the play clock has run in this game
 

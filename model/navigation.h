@@ -12,7 +12,7 @@ void JumpToStart(Game& game);
 void JumpToEnd(Game& game);
 // One move on (with the piece sound and, when asked, the animation) or back.
 // False when there is no move to go to.
-bool StepForward(Game& game, bool animate);
-bool StepBack(Game& game);
+bool ReplayForward(Game& game, bool animate);
+bool ReplayBack(Game& game);
 
 }  // namespace tovu

@@ -325,6 +325,26 @@ std::string MenuText(int id, ViewMode mode) {
   return c->shortcutText.empty() ? label : label + "\t" + c->shortcutText;
 }
 
+std::string WindowTitle(ViewMode mode, const std::string& recordName) {
+  const std::string product = kProductName;
+  switch (mode) {
+    case ViewMode::Playing:
+    case ViewMode::PlayingLifted:
+      return recordName + " - " + product + Sj("（対局中）");
+    case ViewMode::Editing:
+    case ViewMode::EditingLifted:
+      return product + Sj("（盤面編集中）");
+    case ViewMode::Replaying:
+      return recordName + " - " + product + Sj("（再現中）");
+    case ViewMode::Preview:
+      return recordName.empty() ? product + Sj("（プレビュー）")
+                                : recordName + " - " + product + Sj("（プレビュー）");
+    case ViewMode::Viewing:
+    default:
+      return recordName.empty() ? product : recordName + " - " + product;
+  }
+}
+
 bool HasStoredContinuation(const CommandState& s) {
   return s.plyCount < s.recordLength - 1 || (s.recordLength == s.plyCount + 1 && s.lastEntryIsMove);
 }

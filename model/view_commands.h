@@ -94,6 +94,11 @@ const std::vector<int>& ReplayToolbarCommands();
 // editing's item reads as its end form while editing.
 std::string MenuText(int id, ViewMode mode);
 
+// The product name of titles and message captions.
+inline constexpr char kProductName[] = "Tovu for Windows95";
+// The main window's title for the mode and the record name (CP932).
+std::string WindowTitle(ViewMode mode, const std::string& recordName);
+
 // What the enabling reads.
 struct CommandState {
   ViewMode mode = ViewMode::Viewing;
