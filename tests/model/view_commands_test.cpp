@@ -171,6 +171,27 @@ TEST(ViewCommands, MenuTextsAreByteForByte) {
   EXPECT_EQ(FindViewCommand(42861)->prompt, Sj("再現停止"));
 }
 
+TEST(ViewCommands, TitleByMode) {
+  const std::string name = "a";
+  const std::string product = "Tovu for Windows95";
+  struct Row {
+    ViewMode mode;
+    std::string name, title;
+  };
+  const Row rows[] = {
+      {ViewMode::Viewing, name, "a - " + product},
+      {ViewMode::Viewing, "", product},
+      {ViewMode::Playing, name, "a - " + product + Sj("（対局中）")},
+      {ViewMode::PlayingLifted, name, "a - " + product + Sj("（対局中）")},
+      {ViewMode::Editing, name, product + Sj("（盤面編集中）")},
+      {ViewMode::EditingLifted, name, product + Sj("（盤面編集中）")},
+      {ViewMode::Replaying, name, "a - " + product + Sj("（再現中）")},
+      {ViewMode::Preview, name, "a - " + product + Sj("（プレビュー）")},
+      {ViewMode::Preview, "", product + Sj("（プレビュー）")},
+  };
+  for (const Row& r : rows) EXPECT_EQ(WindowTitle(r.mode, r.name), r.title);
+}
+
 void Collect(const std::vector<MenuEntry>& items, std::vector<int>& ids) {
   for (const MenuEntry& e : items) {
     if (e.kind == MenuEntry::Command) ids.push_back(e.id);
