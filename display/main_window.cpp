@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "display/board_view.h"
@@ -170,6 +171,13 @@ void MainWindow::PlaceWindow() {
   move(x, y);
   resize(size);
   lastPos_ = pos();
+}
+
+void MainWindow::MarkStartUpComplete() {
+  QTimer::singleShot(0, this, [this] {
+    lastPos_ = pos();
+    startUpComplete_ = true;
+  });
 }
 
 void MainWindow::CreateRecordWindow() {

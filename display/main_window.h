@@ -50,7 +50,9 @@ class MainWindow : public QMainWindow {
   void PlaceWindow();
   void CreateRecordWindow();
   void RestoreToolbarState();
-  void MarkStartUpComplete() { startUpComplete_ = true; }
+  // From the next turn of the event loop on, moves of the window carry the
+  // satellites along (placing it is not such a move).
+  void MarkStartUpComplete();
 
   void UpdateTitle();
   void ApplyStatusFont();
