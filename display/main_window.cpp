@@ -57,6 +57,8 @@ MainWindow::MainWindow(Game& game, Document& document, const PieceImages& images
   if (!game_.settings.statusBarShown) statusBar()->hide();
   ApplyStatusFont();
   setAcceptDrops(true);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &MainWindow::ScheduleRefresh);
   UpdateTitle();
 }
 
@@ -273,7 +275,14 @@ bool MainWindow::HasHandler(int id) const {
   }
 }
 
+void MainWindow::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] { RefreshCommandStates(); });
+}
+
 void MainWindow::RefreshCommandStates() {
+  refreshPending_ = false;
   if (actions_.empty()) return;
   const CommandState state = CurrentCommandState();
   for (auto& [id, action] : actions_) {

@@ -60,6 +60,9 @@ class MainWindow : public QMainWindow {
   // Every action's enabled and checked state from the command table.
   void RefreshCommandStates();
   CommandState CurrentCommandState() const;
+  // The same on the next turn of the event loop, once for many requests
+  // (every step of the board asks for it).
+  void ScheduleRefresh();
   // Carries out a command as its menu item, button or key does.
   void RunCommand(int id);
   void ShowRecordWindow(bool show);
@@ -107,6 +110,7 @@ class MainWindow : public QMainWindow {
   QString manualFolder_;
   QPoint lastPos_;
   bool startUpComplete_ = false;
+  bool refreshPending_ = false;
 };
 
 }  // namespace tovu

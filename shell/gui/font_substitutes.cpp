@@ -14,9 +14,11 @@ void InstallFontSubstitutes() {
   const QStringList mincho = {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "Noto Serif CJK"};
   const QStringList gothic = {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans CJK"};
   QFont::insertSubstitutions(FromCp932(Sj("ＭＳ 明朝")), mincho);
-  QFont::insertSubstitutions(FromCp932(Sj("ＭＳ Ｐ明朝")), QStringList{"IPAPMincho", "Noto Serif CJK JP"});
+  QFont::insertSubstitutions(FromCp932(Sj("ＭＳ Ｐ明朝")),
+                             QStringList{"IPAPMincho", "Noto Serif CJK JP"});
   QFont::insertSubstitutions(FromCp932(Sj("ＭＳ ゴシック")), gothic);
-  QFont::insertSubstitutions(FromCp932(Sj("ＭＳ Ｐゴシック")), QStringList{"IPAPGothic", "Noto Sans CJK JP"});
+  QFont::insertSubstitutions(FromCp932(Sj("ＭＳ Ｐゴシック")),
+                             QStringList{"IPAPGothic", "Noto Sans CJK JP"});
 }
 
 }  // namespace tovu

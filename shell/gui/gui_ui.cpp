@@ -72,7 +72,9 @@ void GuiUi::RedrawStandLabels() {
   if (window_) window_->boardView()->RedrawStandLabels();
 }
 void GuiUi::RedrawLastMoveMark() {
-  if (window_) window_->boardView()->RedrawLastMoveMark();
+  if (!window_) return;
+  window_->boardView()->RedrawLastMoveMark();
+  window_->ScheduleRefresh();  // a step changes what can be stepped to
 }
 void GuiUi::RemoveLastMoveMark() {
   if (window_) window_->boardView()->RemoveLastMoveMark();
@@ -81,19 +83,23 @@ void GuiUi::AnimateMove(int from, int to) {
   if (window_) window_->boardView()->AnimateMove(from, to);
 }
 void GuiUi::RedrawRecordRow(int row) {
-  if (window_) window_->recordWindow()->RedrawRecordRow(row);
+  if (window_ && window_->recordWindow()) window_->recordWindow()->RedrawRecordRow(row);
 }
 void GuiUi::RefreshRecordWindow() {
-  if (window_) window_->recordWindow()->RefreshRecordWindow();
+  if (!window_) return;
+  if (window_->recordWindow()) window_->recordWindow()->RefreshRecordWindow();
+  window_->ScheduleRefresh();
 }
 void GuiUi::UpdateCommentPane() {
   if (window_) window_->boardView()->UpdateCommentPane();
 }
 void GuiUi::UpdateInfoPanel() {
-  if (window_) window_->boardView()->UpdateInfoPanel();
+  if (!window_) return;
+  window_->boardView()->UpdateInfoPanel();
+  window_->ScheduleRefresh();
 }
 void GuiUi::SetModified(bool /*modified*/) {
-  if (window_) window_->RefreshCommandStates();
+  if (window_) window_->ScheduleRefresh();
 }
 void GuiUi::PieceSound() {
   if (sound_) sound_->PieceSound();

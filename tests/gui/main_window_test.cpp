@@ -20,6 +20,7 @@
 #include "display/board_view.h"
 #include "display/main_window.h"
 #include "display/qt_text.h"
+#include "display/record_window.h"
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
@@ -88,8 +89,9 @@ class MainWindowTest : public QObject {
     QVERIFY(dir_.isValid());
   }
   void init() {
-    // Each case starts with an empty profile.
+    // Each case starts with an empty profile and no settings file.
     QSettings().clear();
+    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tovu/TOVUW95.ENV");
   }
 
   void MenuBarLabelsAndAccelerators() {
@@ -418,6 +420,38 @@ class MainWindowTest : public QObject {
     first.reset();
     InstanceLock again(runtime.path());
     QCOMPARE(again.Number(), 1);
+  }
+
+  void SatellitesFollowTheWindow() {
+    Harness h;
+    QCoreApplication::processEvents();  // start-up is complete from here on
+    QWidget* record = static_cast<QWidget*>(h.window().recordWindow());
+    const QPoint recordBefore = record->pos();
+    const int replayX = h.game().settings.replayWindowX;
+    const int replayY = h.game().settings.replayWindowY;
+    h.window().move(h.window().pos() + QPoint(30, 20));
+    QTRY_COMPARE(record->pos(), recordBefore + QPoint(30, 20));
+    // The closed replay window opens in the moved place.
+    QCOMPARE(h.game().settings.replayWindowX, replayX + 30);
+    QCOMPARE(h.game().settings.replayWindowY, replayY + 20);
+  }
+
+  void WindowAndToolbarStateKeptAtExit() {
+    {
+      Harness h;
+      h.window().RunCommand(CmdMainToolbar);
+      h.window().RunCommand(CmdStatusBar);
+      h.window().RunCommand(CmdRecordWindow);
+      QVERIFY(!h.window().Action(CmdMainToolbar)->isChecked());
+      QVERIFY(!h.window().Action(CmdRecordWindow)->isChecked());
+    }
+    QVERIFY(QSettings().contains("ToolBar/State"));
+    Harness again;
+    QVERIFY(again.window().mainToolbar()->isHidden());
+    QVERIFY(again.window().statusBar()->isHidden());
+    QCOMPARE(again.game().settings.toolbarShown, 0);
+    QCOMPARE(again.game().settings.recordWindowShown, std::uint8_t{0});
+    QVERIFY(!static_cast<QWidget*>(again.window().recordWindow())->isVisible());
   }
 
   void StatusFontAndPrompts() {
