@@ -72,7 +72,11 @@ QAction* MainWindow::Action(int id) const {
 void MainWindow::BuildActions() {
   for (const ViewCommand& c : ViewCommands()) {
     auto* action = new QAction(FromCp932(MenuText(c.id, ViewMode::Viewing)), this);
-    if (!c.key.empty()) action->setShortcut(QKeySequence(QString::fromLatin1(c.key.c_str())));
+    if (!c.key.empty()) {
+      action->setShortcut(QKeySequence(QString::fromLatin1(c.key.c_str())));
+      // The keys work from the record and replay windows too.
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
     action->setStatusTip(FromCp932(c.prompt));
     if (!c.tip.empty()) action->setToolTip(FromCp932(c.tip));
     action->setCheckable(c.checkable);

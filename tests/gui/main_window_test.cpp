@@ -352,6 +352,16 @@ class MainWindowTest : public QObject {
     QTest::keyClick(view, Qt::Key_Right);
     QCOMPARE(h.game().board.plyCount, 0);
     h.game().view.mode = ViewMode::Viewing;
+    // Keys in the record window reach the view and the menus' keys.
+    QWidget* record = static_cast<QWidget*>(h.window().recordWindow());
+    QTest::keyClick(record, Qt::Key_Right);
+    QCOMPARE(h.game().board.plyCount, 1);
+    QTest::keyClick(record, Qt::Key_Left);
+    QCOMPARE(h.game().board.plyCount, 0);
+    h.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window()));
+    QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(h.game().view.rotated);
     // The replay toolbar's buttons.
     h.window().Action(CmdJumpToEnd)->trigger();
     QCOMPARE(h.game().board.plyCount, 4);
