@@ -46,6 +46,7 @@ case "${1:-run}" in
     # reports an error (such as an allocation on the move path) fails the run.
     build/bench/tovu_bench --benchmark_min_time=0.01 | tee build/bench-smoke.txt
     ! grep -q "ERROR OCCURRED" build/bench-smoke.txt
+    build/bench/gui_startup_timing
     tools/sanitize.sh
     tools/fuzz/run.sh "${TOVU_FUZZ_SECONDS:-30}"
     ;;
