@@ -394,6 +394,10 @@ class MainWindowTest : public QObject {
     missing.moveRequested = true;
     missing.move = 3;
     Harness m(missing);
+    // The second running copy opens 40 pixels right of and below the first.
+    QCOMPARE(m.app.InstanceNumber(), h.app.InstanceNumber() + 1);
+    const int second = 40 * (m.app.InstanceNumber() - 1);
+    QCOMPARE(m.window().pos(), QPoint(5 + second, 20 + second));
     QCOMPARE(m.game().board.plyCount, 0);
     QCOMPARE(m.boxes.size(), std::size_t{1});
     QVERIFY(std::get<0>(m.boxes[0]).find(Sj("棋譜読込みエラー")) == 0);
