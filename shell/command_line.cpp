@@ -216,6 +216,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   return Parser(args, out).Run(error);
 }
 
+bool PrintsRecord(const std::string& file) {
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string ext = file.substr(dot + 1);
+  return ext == "TOV" || ext == "TO2" || ext == "tov" || ext == "to2";
+}
+
 std::string CommandLineHelp() {
   return "Usage: tovu [OPTION]... [FILE [+N]]\n"
          "Open a shogi record (TOV, TO2, board text, CSA, KIF, KI2) and show move N.\n"

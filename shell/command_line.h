@@ -40,6 +40,10 @@ struct CommandLine {
 // the terminal) when an option is unknown or lacks what it needs.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 
+// What a print request prints: the record for a TOV or TO2 file (extension
+// exactly "TOV", "TO2", "tov" or "to2"), the board otherwise.
+bool PrintsRecord(const std::string& file);
+
 // The --help text.
 std::string CommandLineHelp();
 

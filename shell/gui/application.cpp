@@ -111,7 +111,7 @@ void Application::ProcessCommandLine() {
   } else if (c.boardEditing) {
     NotYet("-B (board editing)");
   } else if (c.print) {
-    NotYet("-P (printing)");
+    NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
   }
   window_->RefreshCommandStates();
 }

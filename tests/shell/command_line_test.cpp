@@ -109,6 +109,15 @@ TEST(CommandLine, HelpVersionAndDoubleDash) {
   EXPECT_NE(CommandLineHelp().find("--image"), std::string::npos);
 }
 
+TEST(CommandLine, PrintRequestPrintsTheRecordOnlyForTovAndTo2) {
+  EXPECT_TRUE(PrintsRecord("a.tov"));
+  EXPECT_TRUE(PrintsRecord("/r/A.TO2"));
+  EXPECT_FALSE(PrintsRecord("a.Tov"));  // the exact spellings only
+  EXPECT_FALSE(PrintsRecord("a.bod"));
+  EXPECT_FALSE(PrintsRecord("a.tov.kif"));
+  EXPECT_FALSE(PrintsRecord("tov"));
+}
+
 TEST(CommandLine, BadInputIsRefusedWithAReason) {
   struct Row {
     std::vector<std::string> args;
