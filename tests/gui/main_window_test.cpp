@@ -249,6 +249,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(loaded.Count(), 3);
   }
 
+  void RecentFileMenuEmptyAndFull() {
+    Harness h;
+    QMenu* file = h.window().fileMenu();
+    emit file->aboutToShow();
+    QCOMPARE(file->actions()[10]->text(), U("最近使ったファイル"));
+    QVERIFY(!file->actions()[10]->isEnabled());
+    QVERIFY(file->actions()[11]->isSeparator());
+    for (int i = 1; i <= 11; ++i) h.app.recentFiles().Add("/r/" + std::to_string(i) + ".tov");
+    emit file->aboutToShow();
+    const QList<QAction*> items = file->actions();
+    QCOMPARE(items[10]->text(), U("&1 /r/11.tov"));
+    QCOMPARE(items[19]->text(), U("&0 /r/2.tov"));  // the tenth entry shows the digit 0
+    QVERIFY(items[20]->isSeparator());
+    QCOMPARE(items[21], h.window().Action(CmdExit));
+    QCOMPARE(items[19]->statusTip(), U("指定のファイルを開く"));
+    // During a game the recent files are closed.
+    h.game().view.mode = ViewMode::Playing;
+    h.window().RefreshCommandStates();
+    QVERIFY(!items[10]->isEnabled());
+    h.game().view.mode = ViewMode::Viewing;
+  }
+
   void RecentFileListKeepsTenAndShortensNames() {
     RecentFileList list;
     for (int i = 0; i < 11; ++i) list.Add("/r/" + std::to_string(i) + ".tov");
