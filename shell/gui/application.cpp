@@ -75,6 +75,7 @@ void Application::StartUp() {
   const std::string imageError = images_->Load(game_.settings);
   window_ = std::make_unique<MainWindow>(game_, document_, *images_, recent_, instance_.Number());
   ui_.SetWindow(window_.get());
+  window_->SetReplayDriver(replay_);
   window_->SetManualFolder(FromFileName(location_.folder));
   window_->PlaceWindow();
   window_->CreateRecordWindow();

@@ -20,6 +20,7 @@ namespace tovu {
 
 class MainWindow;
 class PieceImages;
+class ReplayDriver;
 
 class Application {
  public:
@@ -42,6 +43,8 @@ class Application {
   int InstanceNumber() const { return instance_.Number(); }
   // The sound module, once it exists, replaces the beep.
   void SetSound(SoundPort* sound);
+  // The replay module; set before StartUp so that -R can use it.
+  void SetReplayDriver(ReplayDriver* replay) { replay_ = replay; }
 
  private:
   void LoadSettingsFile();
@@ -57,6 +60,7 @@ class Application {
   SettingsLocation location_;
   BeepSound beep_;
   SoundPort* sound_ = &beep_;
+  ReplayDriver* replay_ = nullptr;
   std::unique_ptr<PieceImages> images_;
   std::unique_ptr<MainWindow> window_;
   bool shutDown_ = false;

@@ -21,6 +21,7 @@
 #include "display/main_window.h"
 #include "display/qt_text.h"
 #include "display/record_window.h"
+#include "display/replay_driver.h"
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
@@ -37,9 +38,30 @@ const char kRecord[] =
     "   3 ２六歩(27)   ( 0:03/00:00:04)\n   4 ８四歩(83)   ( 0:04/00:00:06)\n"
     "   5 投了\n";
 
+// A replay module that notes what it is asked.
+struct FakeReplay : ReplayDriver {
+  std::vector<std::string> calls;
+  void OpenReplayWindow() override { calls.push_back("open"); }
+  void RunReplay(bool forward, bool timed) override {
+    calls.push_back(std::string(forward ? "forward" : "back") + (timed ? " timed" : " fast"));
+  }
+  void StopReplay() override { calls.push_back("stop"); }
+  void ReplayWindowKey(char key, bool shift) override {
+    calls.push_back(std::string("key ") + key + (shift ? " shift" : ""));
+  }
+  QWidget* ReplayWindow() override { return nullptr; }
+  QString Calls() const {
+    QStringList all;
+    for (const std::string& c : calls) all << QString::fromStdString(c);
+    return all.join(", ");
+  }
+};
+
 // The application with its boxes and dialogs answered by the test.
 struct Harness {
-  explicit Harness(const CommandLine& c = CommandLine{}) : app(c, "/nonexistent/tovu") {
+  explicit Harness(const CommandLine& c = CommandLine{}, ReplayDriver* replay = nullptr)
+      : app(c, "/nonexistent/tovu") {
+    app.SetReplayDriver(replay);
     app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
                                      int flags) {
       boxes.emplace_back(text, caption, flags);
@@ -425,6 +447,53 @@ class MainWindowTest : public QObject {
     QVERIFY(std::get<0>(m.boxes[0]).find(Sj("棋譜読込みエラー")) == 0);
   }
 
+  void ReplayRequestsReachTheReplayModule() {
+    FakeReplay replay;
+    CommandLine c;
+    c.file = WriteRecord("replay.kif");
+    c.replay = true;
+    {
+      // With the old replay off (the default) -R only opens the record.
+      Harness h(c, &replay);
+      QCOMPARE(h.game().record.recordLength, 5);
+      QVERIFY(replay.calls.empty());
+      // The keys and the toolbar hand the loops over.
+      QWidget* view = h.window().boardView();
+      QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+      QTest::keyClick(view, Qt::Key_A);
+      h.window().Action(CmdRunForward)->trigger();
+      QVERIFY(!h.window().Action(CmdStopReplay)->isEnabled());
+      h.game().view.replayRunning = true;
+      h.window().RefreshCommandStates();
+      QVERIFY(h.window().Action(CmdStopReplay)->isEnabled());
+      QVERIFY(!h.window().Action(CmdRunForward)->isEnabled());
+      h.window().Action(CmdStopReplay)->trigger();
+      h.game().view.replayRunning = false;
+      // With the replay window open, a s d f go to its buttons.
+      h.game().view.mode = ViewMode::Replaying;
+      QTest::keyClick(view, Qt::Key_D, Qt::ShiftModifier);
+      QTest::keyClick(view, Qt::Key_Escape);  // Shift no longer held
+      h.game().view.mode = ViewMode::Viewing;
+      h.window().UpdateTitle();
+      // Ctrl+K opens the replay window without the menu item.
+      h.window().Action(CmdOpenReplayWindow)->trigger();
+      QCOMPARE(replay.Calls(),
+               QString("forward timed, back timed, forward timed, stop, key d shift, open"));
+    }
+    replay.calls.clear();
+    Settings s;
+    s.oldReplay = 1;
+    QCOMPARE(SaveSettings(ToFileName(dir_.filePath("REPLAY.ENV")), s), 0);
+    c.baseGiven = true;
+    c.base = "REPLAY";
+    Application app(c, ToFileName(dir_.filePath("tovu")));
+    app.ui().messageBoxHook = [](const std::string&, const std::string&, int) { return 1; };
+    app.SetReplayDriver(&replay);
+    app.StartUp();
+    QCOMPARE(replay.Calls(), QString("open"));
+    app.ShutDown();
+  }
+
   void MissingNamedBaseIsReportedAndWrittenAtExit() {
     CommandLine c;
     c.baseGiven = true;
@@ -460,7 +529,8 @@ class MainWindowTest : public QObject {
 
   void SatellitesFollowTheWindow() {
     Harness h;
-    QCoreApplication::processEvents();  // start-up is complete from here on
+    QCoreApplication::processEvents();                        // start-up is complete from here on
+    QTest::keyClick(h.window().boardView(), Qt::Key_Escape);  // no Shift held from earlier keys
     QWidget* record = static_cast<QWidget*>(h.window().recordWindow());
     const QPoint recordBefore = record->pos();
     const int replayX = h.game().settings.replayWindowX;
