@@ -99,9 +99,12 @@ void MainWindow::RunCommand(int id) {
       close();
       break;
     case CmdReplayForward:
+      // In a game the buttons step the game itself.
+      if (InGame(game_.view.mode)) return RunCommand(CmdStepForwardInGame);
       ReplayForward(game_, true);
       break;
     case CmdReplayBack:
+      if (InGame(game_.view.mode)) return RunCommand(CmdTakeBackOne);
       ReplayBack(game_);
       break;
     case CmdJumpToEnd:
