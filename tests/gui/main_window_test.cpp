@@ -118,8 +118,6 @@ class MainWindowTest : public QObject {
 
   void MenuBarLabelsAndAccelerators() {
     Harness h;
-    const QList<QMenu*> menus =
-        h.window().menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QStringList titles;
     for (QAction* a : h.window().menuBar()->actions()) titles << a->text();
     QCOMPARE(titles, (QStringList{U("ﾌｧｲﾙ(&F)"), U("編集(&E)"), U("対局(&P)"), U("盤面編集(&B)"),
@@ -148,7 +146,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(play->actions().size(), 13);
     QCOMPARE(h.window().mainToolbar()->actions().size(), 16);
     QCOMPARE(h.window().replayToolbar()->actions().size(), 7);
-    QVERIFY(menus.size() >= 0);
   }
 
   void OldReplayKeepsTheReplayItem() {
