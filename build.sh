@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tovu's one entry point for users and CI.
-#   ./build.sh        install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh [run [ARGS...]]  install what is missing, build, start the window
+#                               (ARGS go to tovu, e.g. a record and +N)
+#   ./build.sh test             install what is missing, build, run every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,7 +36,7 @@ case "${1:-run}" in
     install_missing
     build
     shift || true
-    exec build/tools/tovu-cli "${@:---help}"
+    exec build/tovu "$@"
     ;;
   test)
     install_missing
@@ -45,6 +46,7 @@ case "${1:-run}" in
     # reports an error (such as an allocation on the move path) fails the run.
     build/bench/tovu_bench --benchmark_min_time=0.01 | tee build/bench-smoke.txt
     ! grep -q "ERROR OCCURRED" build/bench-smoke.txt
+    build/bench/gui_startup_timing
     tools/sanitize.sh
     tools/fuzz/run.sh "${TOVU_FUZZ_SECONDS:-30}"
     ;;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/gui/sound_port.h"
 #include "shell/settings.h"
 
 namespace tovu {
@@ -26,7 +27,7 @@ class SoundOutput {
 // TOVU_NO_SOUND=1 or when there is no audio output.
 std::unique_ptr<SoundOutput> MakeQtSoundOutput();
 
-class Sound {
+class Sound : public SoundPort {
  public:
   // Shows a message with ErrorBox (the warning sound, then the box); the
   // window passes its UiPort's, tests a recorder. Texts are CP932. (A hook,
@@ -42,8 +43,9 @@ class Sound {
   // Finds the built-in piece sound; when it is missing, says so once and the
   // piece sound falls back to the warning sound.
   bool LoadPieceSound(const QString& resource = ":/sounds/komaoto.wav");
-  void WarningSound();
-  void PieceSound();
+  void LoadPieceSound(const Settings& /*settings*/) override { LoadPieceSound(); }
+  void WarningSound() override;
+  void PieceSound() override;
 
  private:
   void PlayUserWave();

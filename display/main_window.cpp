@@ -1,0 +1,345 @@
+#include "display/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "display/board_view.h"
+#include "display/command_icons.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "formats/document.h"
+#include "model/navigation.h"
+#include "shell/gui/recent_files.h"
+
+namespace tovu {
+namespace {
+
+QFont FontOf(const FontSetting& setting) {
+  QFont font(FromCp932(setting.face));
+  if (setting.size < 0) {
+    font.setPixelSize(-setting.size);
+  } else if (setting.size > 0) {
+    font.setPointSize(setting.size);
+  }
+  if (setting.weight >= 600) font.setBold(true);
+  font.setItalic(setting.italic != 0);
+  return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Game& game, Document& document, const PieceImages& images,
+                       RecentFileList& recent, int instanceNumber, QWidget* parent)
+    : QMainWindow(parent),
+      game_(game),
+      document_(document),
+      recent_(recent),
+      instanceNumber_(instanceNumber) {
+  boardView_ = new BoardView(game_, images, this);
+  boardView_->setFocusPolicy(Qt::StrongFocus);
+  boardView_->installEventFilter(this);
+  setCentralWidget(boardView_);
+  BuildActions();
+  BuildMenus();
+  BuildToolbars();
+  statusBar()->setSizeGripEnabled(true);
+  if (!game_.settings.statusBarShown) statusBar()->hide();
+  ApplyStatusFont();
+  setAcceptDrops(true);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &MainWindow::ScheduleRefresh);
+  UpdateTitle();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildActions() {
+  for (const ViewCommand& c : ViewCommands()) {
+    auto* action = new QAction(FromCp932(MenuText(c.id, ViewMode::Viewing)), this);
+    if (!c.key.empty()) {
+      action->setShortcut(QKeySequence(QString::fromLatin1(c.key.c_str())));
+      // The keys work from the record and replay windows too.
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    action->setStatusTip(FromCp932(c.prompt));
+    if (!c.tip.empty()) action->setToolTip(FromCp932(c.tip));
+    action->setCheckable(c.checkable);
+    action->setIcon(CommandIcon(c.id));
+    action->setIconVisibleInMenu(false);
+    const int id = c.id;
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    // Shortcuts work whether or not the item stands in a menu (Ctrl+K does
+    // without the replay item).
+    addAction(action);
+    actions_[id] = action;
+  }
+}
+
+QMenu* MainWindow::BuildMenu(const MenuEntry& entry, QWidget* parent) {
+  auto* menu = new QMenu(FromCp932(entry.label), parent);
+  menu->setToolTipsVisible(false);
+  for (const MenuEntry& item : entry.items) {
+    switch (item.kind) {
+      case MenuEntry::Separator:
+        menu->addSeparator();
+        break;
+      case MenuEntry::Submenu:
+        menu->addMenu(BuildMenu(item, menu));
+        break;
+      case MenuEntry::Command:
+        menu->addAction(Action(item.id));
+        break;
+    }
+  }
+  // The enabling is evaluated whenever a menu is about to show.
+  connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCommandStates);
+  return menu;
+}
+
+void MainWindow::BuildMenus() {
+  for (const MenuEntry& entry : MenuBar()) {
+    QMenu* menu = BuildMenu(entry, menuBar());
+    menuBar()->addMenu(menu);
+    topMenus_.push_back(menu);
+  }
+  fileMenu_ = topMenus_.front();
+  connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentFiles);
+  recentShown_ = {Action(CmdRecentFirst)};
+  if (game_.settings.oldReplay == 0) {
+    // Without the old replay the 対局 menu loses the replay item and the
+    // separator before it; the key still opens the window.
+    QMenu* play = topMenus_[2];
+    QList<QAction*> items = play->actions();
+    play->removeAction(items[5]);
+    play->removeAction(items[4]);
+  }
+}
+
+void MainWindow::BuildToolbars() {
+  mainToolbar_ = addToolBar(FromCp932(Sj("メイン")));
+  mainToolbar_->setObjectName("MainToolbar");
+  mainToolbar_->setIconSize(QSize(16, 15));
+  for (int id : MainToolbarCommands()) {
+    if (id == 0) {
+      mainToolbar_->addSeparator();
+    } else if (id != CmdOpenReplayWindow || game_.settings.oldReplay != 0) {
+      mainToolbar_->addAction(Action(id));
+    }
+  }
+  replayToolbar_ = addToolBar(FromCp932(Sj("再現")));
+  replayToolbar_->setObjectName("ReplayToolbar");
+  replayToolbar_->setIconSize(QSize(16, 15));
+  for (int id : ReplayToolbarCommands()) replayToolbar_->addAction(Action(id));
+  if (!game_.settings.toolbarShown) mainToolbar_->hide();
+}
+
+void MainWindow::RestoreToolbarState() {
+  QSettings profile;
+  profile.beginGroup("ToolBar");
+  const QByteArray state = profile.value("State").toByteArray();
+  if (!state.isEmpty()) restoreState(state);
+  // The settings file has the last word on whether the main toolbar shows.
+  mainToolbar_->setVisible(game_.settings.toolbarShown != 0);
+}
+
+void MainWindow::PlaceWindow() {
+  const Settings& s = game_.settings;
+  const int offset = 40 * (instanceNumber_ - 1);
+  int x = 5, y = 20;
+  // The stored size is the client size; it never hides part of the board.
+  QSize size = sizeHint();
+  if (s.mainWindow.height >= 50) {
+    x = s.mainWindow.x + offset;
+    y = s.mainWindow.y + offset;
+    size = QSize(s.mainWindow.width, s.mainWindow.height).expandedTo(sizeHint());
+  }
+  const QRect desktop = QGuiApplication::primaryScreen()
+                            ? QGuiApplication::primaryScreen()->availableVirtualGeometry()
+                            : QRect(0, 0, 1024, 768);
+  if (x >= desktop.right()) x = 5;
+  if (y >= desktop.bottom()) y = 20;
+  move(x, y);
+  resize(size);
+  lastPos_ = pos();
+}
+
+void MainWindow::MarkStartUpComplete() {
+  QTimer::singleShot(0, this, [this] {
+    lastPos_ = pos();
+    startUpComplete_ = true;
+  });
+}
+
+void MainWindow::CreateRecordWindow() {
+  Settings& s = game_.settings;
+  recordWindow_ = new RecordWindow(game_, this);
+  if (!recordWindow_->isWindow()) recordWindow_->setWindowFlags(Qt::Window);
+  recordWindow_->installEventFilter(this);
+  connect(recordWindow_, &RecordWindow::MoveChosen, this, [this](int n) {
+    if (game_.view.mode == ViewMode::Playing || game_.view.mode == ViewMode::Viewing ||
+        game_.view.mode == ViewMode::Replaying) {
+      JumpToMove(game_, n);
+      AfterStep();
+    }
+  });
+  const int offset = 40 * (instanceNumber_ - 1);
+  int x = s.recordWindow.x + offset;
+  int y = s.recordWindow.y + offset;
+  if (instanceNumber_ == 1 && QGuiApplication::primaryScreen()) {
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    if (x >= desktop.right()) x = 10;
+    if (y >= desktop.bottom()) y = 250;
+  }
+  recordWindow_->move(x, y);
+  recordWindow_->resize(s.recordWindow.width, s.recordWindow.height);
+  if (s.recordWindowShown) ShowRecordWindow(true);
+}
+
+void MainWindow::ShowRecordWindow(bool show) {
+  game_.settings.recordWindowShown = show ? 1 : 0;
+  if (!recordWindow_) return;
+  if (!show) {
+    recordWindow_->hide();
+    return;
+  }
+  // Pull the window back onto the desktop before it shows.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->availableVirtualGeometry();
+    QRect r = recordWindow_->frameGeometry();
+    if (r.left() < 0) r.moveLeft(0);
+    if (r.top() < 0) r.moveTop(0);
+    if (r.right() >= desktop.right()) r.moveRight(desktop.right());
+    if (r.bottom() >= desktop.bottom()) r.moveBottom(desktop.bottom());
+    recordWindow_->move(r.topLeft());
+  }
+  recordWindow_->show();
+  recordWindow_->FollowCurrentMove();
+}
+
+void MainWindow::UpdateTitle() {
+  setWindowTitle(FromCp932(WindowTitle(game_.view.mode, game_.record.recordName)));
+  RefreshCommandStates();
+}
+
+void MainWindow::ApplyStatusFont() {
+  statusBar()->setFont(FontOf(game_.settings.statusFont));
+}
+
+void MainWindow::ShowStatusText(const QString& text) {
+  if (!statusBar()) return;
+  statusBar()->showMessage(text);
+  statusBar()->repaint();
+}
+
+CommandState MainWindow::CurrentCommandState() const {
+  CommandState s;
+  const Settings& set = game_.settings;
+  s.mode = game_.view.mode;
+  s.replayRunning = game_.view.replayRunning;
+  TakeRecordState(game_.record, game_.board.plyCount, s);
+  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+  s.clipboardHasText = clip && clip->hasText();
+  s.recentCount = recent_.Count();
+  s.rotated = game_.view.rotated;
+  s.commentPaneShown = set.showComment != 0;
+  s.turnEmphasis = set.emphasiseTurn != 0;
+  s.lastMoveMark = set.lastMoveMark;
+  s.recordWindowShown = set.recordWindowShown != 0;
+  s.mainToolbarShown = mainToolbar_ && !mainToolbar_->isHidden();
+  s.replayToolbarShown = replayToolbar_ && !replayToolbar_->isHidden();
+  s.statusBarShown = !statusBar()->isHidden();
+  return s;
+}
+
+bool MainWindow::HasHandler(int id) const {
+  switch (id) {
+    case CmdOpenReplayWindow:
+    case CmdRunForward:
+    case CmdRunBack:
+    case CmdStopReplay:
+      return replay_ != nullptr;
+    default:
+      return true;
+  }
+}
+
+void MainWindow::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] { RefreshCommandStates(); });
+}
+
+void MainWindow::RefreshCommandStates() {
+  refreshPending_ = false;
+  if (actions_.empty()) return;
+  const CommandState state = CurrentCommandState();
+  for (auto& [id, action] : actions_) {
+    CommandStatus status = EvaluateCommand(id, state);
+    if (id > CmdRecentFirst && id <= CmdRecentLast && id - CmdRecentFirst >= state.recentCount)
+      status.enabled = false;
+    action->setEnabled(status.enabled && HasHandler(id));
+    if (action->isCheckable()) action->setChecked(status.checked);
+  }
+  // While a replay loop runs, the first four menus are closed to the user.
+  for (int i = 0; i < 4 && i < topMenus_.size(); ++i)
+    topMenus_[i]->menuAction()->setEnabled(!state.replayRunning);
+  UpdateMenuTexts();
+}
+
+void MainWindow::UpdateMenuTexts() {
+  if (QAction* editing = Action(CmdBoardEditing))
+    editing->setText(FromCp932(MenuText(CmdBoardEditing, game_.view.mode)));
+}
+
+void MainWindow::RebuildRecentFiles() {
+  if (!recent_.changed) return;
+  QAction* before = nullptr;
+  // The item after the recent files marks where they stand.
+  const QList<QAction*> items = fileMenu_->actions();
+  const int last = static_cast<int>(items.indexOf(recentShown_.back()));
+  if (last >= 0 && last + 1 < items.size()) before = items[last + 1];
+  for (QAction* a : recentShown_) fileMenu_->removeAction(a);
+  recentShown_.clear();
+  if (recent_.Count() == 0) {
+    QAction* first = Action(CmdRecentFirst);
+    first->setText(FromCp932(FindViewCommand(CmdRecentFirst)->label));
+    recentShown_.push_back(first);
+  }
+  for (int n = 1; n <= recent_.Count(); ++n) {
+    QAction* a = Action(CmdRecentFirst + n - 1);
+    QString name = FromFileName(recent_.DisplayName(n - 1)).replace("&", "&&");
+    QString label = QString("&%1 %2").arg(n % 10).arg(name);
+    a->setText(label);
+    recentShown_.push_back(a);
+  }
+  fileMenu_->insertActions(before, recentShown_);
+  recent_.changed = false;
+  RefreshCommandStates();
+}
+
+}  // namespace tovu
+
+namespace tovu {
+
+void MainWindow::SetMainMenusEnabled(bool enabled) {
+  for (int i = 0; i < 4 && i < topMenus_.size(); ++i)
+    topMenus_[i]->menuAction()->setEnabled(enabled);
+}
+
+}  // namespace tovu

@@ -1,0 +1,118 @@
+// The program's main window: the menu bar and both toolbars built from the
+// command table, the status bar, the board view in the middle, the title by
+// mode, dropped files, the record window and replay window that follow it,
+// its placement and the window and toolbar state kept at exit.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <map>
+#include <string>
+
+#include "model/game.h"
+#include "model/view_commands.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QUrl;
+
+namespace tovu {
+
+class BoardView;
+class Document;
+class PieceImages;
+class RecentFileList;
+class RecordWindow;
+class ReplayControl;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(Game& game, Document& document, const PieceImages& images, RecentFileList& recent,
+             int instanceNumber, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  BoardView* boardView() const { return boardView_; }
+  RecordWindow* recordWindow() const { return recordWindow_; }
+  QToolBar* mainToolbar() const { return mainToolbar_; }
+  QToolBar* replayToolbar() const { return replayToolbar_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  // The action of a command id (nullptr for none).
+  QAction* Action(int id) const;
+
+  void SetReplayControl(ReplayControl* driver) { replay_ = driver; }
+  ReplayControl* replayControl() const { return replay_; }
+  // The folder that holds the manual.
+  void SetManualFolder(const QString& folder) { manualFolder_ = folder; }
+
+  // Creation steps the application calls in its order.
+  void PlaceWindow();
+  void CreateRecordWindow();
+  void RestoreToolbarState();
+  // From the next turn of the event loop on, moves of the window carry the
+  // satellites along (placing it is not such a move).
+  void MarkStartUpComplete();
+
+  void UpdateTitle();
+  void ApplyStatusFont();
+  void ShowStatusText(const QString& text);
+  // Every action's enabled and checked state from the command table.
+  void RefreshCommandStates();
+  // The first four menus, which a running replay switches off.
+  void SetMainMenusEnabled(bool enabled);
+  CommandState CurrentCommandState() const;
+  // The same on the next turn of the event loop, once for many requests
+  // (every step of the board asks for it).
+  void ScheduleRefresh();
+  // Carries out a command as its menu item, button or key does.
+  void RunCommand(int id);
+  void ShowRecordWindow(bool show);
+  // Files dropped on the window: the first one opens.
+  void OpenDroppedFiles(const QList<QUrl>& urls);
+  // The viewing keys; true when the key was taken.
+  bool HandleViewKey(int key, Qt::KeyboardModifiers modifiers);
+  // Window, record-window and toolbar state into the settings and the profile.
+  void StoreWindowState();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent);
+  void BuildToolbars();
+  void RebuildRecentFiles();
+  void UpdateMenuTexts();
+  void AfterStep();
+  bool HasHandler(int id) const;
+  void ShowAbout();
+  void OpenManual();
+  void OpenWebPage();
+
+  Game& game_;
+  Document& document_;
+  RecentFileList& recent_;
+  int instanceNumber_;
+  BoardView* boardView_ = nullptr;
+  RecordWindow* recordWindow_ = nullptr;
+  QToolBar* mainToolbar_ = nullptr;
+  QToolBar* replayToolbar_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QList<QMenu*> topMenus_;
+  std::map<int, QAction*> actions_;
+  QList<QAction*> recentShown_;  // the recent-file items now in the File menu
+  ReplayControl* replay_ = nullptr;
+  QString manualFolder_;
+  QPoint lastPos_;
+  bool startUpComplete_ = false;
+  bool refreshPending_ = false;
+};
+
+}  // namespace tovu

@@ -1,0 +1,323 @@
+// The main window's commands and events: what each command id does, the
+// viewing keys, dropped files, following satellites and closing.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMoveEvent>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "formats/document.h"
+#include "model/navigation.h"
+#include "shell/gui/recent_files.h"
+
+namespace tovu {
+namespace {
+
+// The author's web page; TOVU_WEB_PAGE chooses another.
+constexpr char kWebPage[] = "https://github.com/topics/shogi";
+
+}  // namespace
+
+void MainWindow::RunCommand(int id) {
+  // A shortcut may arrive before the states were refreshed.
+  if (!EvaluateCommand(id, CurrentCommandState()).enabled || !HasHandler(id)) return;
+  Settings& s = game_.settings;
+  if (id >= CmdRecentFirst && id <= CmdRecentLast) {
+    const int index = id - CmdRecentFirst;
+    // Chosen from the list, a record is replaced without the save question.
+    if (index < recent_.Count()) document_.OpenRecordPath(std::string(recent_.At(index)));
+    AfterStep();
+    return;
+  }
+  switch (id) {
+    case CmdOpen:
+      document_.OpenRecordDialog();
+      break;
+    case CmdSave:
+      document_.SaveRecordDialog();
+      break;
+    case CmdOpenReplayWindow:
+      replay_->OpenReplayWindow();
+      break;
+    case CmdRotateBoard:
+      game_.view.rotated = !game_.view.rotated;
+      boardView_->RedrawAll();
+      break;
+    case CmdCommentPane:
+      s.showComment = s.showComment ? 0 : 1;
+      boardView_->RedrawAll();
+      break;
+    case CmdTurnEmphasis:
+      s.emphasiseTurn = s.emphasiseTurn ? 0 : 1;
+      boardView_->RedrawStandLabels();
+      break;
+    case CmdLastMarkNone:
+    case CmdLastMarkOverlay:
+    case CmdLastMarkColour:
+      s.lastMoveMark = static_cast<std::uint8_t>(id - CmdLastMarkNone);
+      boardView_->RedrawLastMoveMark();
+      break;
+    case CmdRecordWindow:
+      ShowRecordWindow(!s.recordWindowShown);
+      break;
+    case CmdMainToolbar:
+      mainToolbar_->setVisible(mainToolbar_->isHidden());
+      break;
+    case CmdReplayToolbar:
+      replayToolbar_->setVisible(replayToolbar_->isHidden());
+      break;
+    case CmdStatusBar:
+      statusBar()->setVisible(statusBar()->isHidden());
+      break;
+    case CmdAbout:
+      ShowAbout();
+      break;
+    case CmdHelp:
+      OpenManual();
+      break;
+    case CmdWebPage:
+      OpenWebPage();
+      break;
+    case CmdExit:
+      close();
+      break;
+    case CmdReplayForward:
+      // In a game the buttons step the game itself.
+      if (InGame(game_.view.mode)) return RunCommand(CmdStepForwardInGame);
+      ReplayForward(game_);
+      break;
+    case CmdReplayBack:
+      if (InGame(game_.view.mode)) return RunCommand(CmdTakeBackOne);
+      ReplayBack(game_);
+      break;
+    case CmdJumpToEnd:
+      JumpToEnd(game_);
+      break;
+    case CmdJumpToStart:
+      JumpToStart(game_);
+      break;
+    case CmdRunForward:
+    case CmdRunBack:
+      replay_->RunReplay(id == CmdRunForward,
+                         !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier));
+      break;
+    case CmdStopReplay:
+      replay_->StopReplay();
+      break;
+    default:
+      break;
+  }
+  AfterStep();
+}
+
+void MainWindow::AfterStep() {
+  if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->FollowCurrentMove();
+  RefreshCommandStates();
+}
+
+bool MainWindow::HandleViewKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool shift = modifiers & Qt::ShiftModifier;
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool arrow = key == Qt::Key_Right || key == Qt::Key_Left;
+  // Ctrl with a letter belongs to the menus' keys, never to the view.
+  if (ctrl && !shift && !arrow) return false;
+  const ViewMode mode = game_.view.mode;
+  if (mode == ViewMode::Replaying) {
+    if (!replay_) return false;
+    switch (key) {
+      case Qt::Key_A:
+      case Qt::Key_S:
+      case Qt::Key_D:
+      case Qt::Key_F:
+        replay_->ReplayWindowKey(static_cast<char>('a' + (key - Qt::Key_A)), shift);
+        AfterStep();
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (mode != ViewMode::Viewing || game_.view.replayRunning) return false;
+  auto run = [this](bool forward) {
+    if (replay_) replay_->RunReplay(forward, true);
+  };
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_D:
+      if (shift) {
+        run(true);
+      } else if (ctrl) {
+        JumpToEnd(game_);
+      } else {
+        ReplayForward(game_);
+      }
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_S:
+      if (shift) {
+        run(false);
+      } else if (ctrl) {
+        JumpToStart(game_);
+      } else {
+        ReplayBack(game_);
+      }
+      break;
+    case Qt::Key_F:
+      if (shift) {
+        JumpToEnd(game_);
+      } else {
+        run(true);
+      }
+      break;
+    case Qt::Key_A:
+      if (shift) {
+        JumpToStart(game_);
+      } else {
+        run(false);
+      }
+      break;
+    default:
+      return false;
+  }
+  AfterStep();
+  return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!HandleViewKey(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleViewKey(key->key(), key->modifiers())) return true;
+  }
+  if (watched == recordWindow_ && recordWindow_) {
+    Settings& s = game_.settings;
+    if (event->type() == QEvent::Close) {
+      s.recordWindowShown = 0;  // the close box only hides it
+      RefreshCommandStates();
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      const QRect r(recordWindow_->pos(), recordWindow_->size());
+      s.recordWindow = {r.x(), r.y(), r.width(), r.height()};
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
+  QString path;
+  for (const QUrl& url : urls) {
+    if (url.isLocalFile()) {
+      path = url.toLocalFile();
+      break;
+    }
+  }
+  if (path.isEmpty()) return;
+  UiPort& ui = game_.ui();
+  if (InGame(game_.view.mode)) {
+    WarningBox(ui, Sj("対局中は、ドロップできません。"), kProductName);
+    return;
+  }
+  if (game_.record.IsModified()) {
+    ui.WarningSound();
+    if (ui.MessageBox(Sj("棋譜を入れ換えますか？"), Sj("棋譜のドロップ"), MbYesNo) != IdYes) return;
+  }
+  const std::string file = ToFileName(path);
+  document_.OpenRecordPath(file);
+  ui.ShowStatusText(ToCp932(path) + Sj(" がドロップされました。"));
+  ui.WarningSound();
+  AfterStep();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls()) return;
+  event->acceptProposedAction();
+  OpenDroppedFiles(event->mimeData()->urls());
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  const QPoint now = pos();
+  const QPoint delta = now - lastPos_;
+  lastPos_ = now;
+  if (!startUpComplete_ || delta.isNull()) return;
+  // With Shift held the satellites stay where they are.
+  if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) return;
+  if (recordWindow_) recordWindow_->move(recordWindow_->pos() + delta);
+  QWidget* replayWindow = replay_ ? replay_->ReplayWindow() : nullptr;
+  if (game_.view.mode == ViewMode::Replaying && replayWindow) {
+    replayWindow->move(replayWindow->pos() + delta);
+  } else {
+    game_.settings.replayWindowX += delta.x();
+    game_.settings.replayWindowY += delta.y();
+  }
+}
+
+void MainWindow::StoreWindowState() {
+  Settings& s = game_.settings;
+  s.toolbarShown = mainToolbar_->isHidden() ? 0 : 1;
+  if (!mainToolbar_->isHidden()) {
+    s.toolbarLeft = mainToolbar_->x();
+    s.toolbarTop = mainToolbar_->y();
+  }
+  s.statusBarShown = statusBar()->isHidden() ? 0 : 1;
+  s.mainWindow = {pos().x(), pos().y(), width(), height()};
+  QSettings profile;
+  profile.beginGroup("ToolBar");
+  profile.setValue("State", saveState());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!document_.CanClose()) {
+    event->ignore();
+    return;
+  }
+  StoreWindowState();
+  if (recordWindow_) recordWindow_->hide();
+  event->accept();
+}
+
+void MainWindow::ShowAbout() {
+  QMessageBox box(this);
+  box.setWindowTitle(FromCp932(Sj("バージョン情報")));
+  box.setIconPixmap(windowIcon().pixmap(32, 32));
+  box.setText(QString("%1 Version %2").arg(kProductName, "3.44"));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void MainWindow::OpenManual() {
+  const QString manual = QDir(manualFolder_).filePath("Tovuw95.txt");
+  if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    ErrorBox(game_.ui(), Sj("説明書の表示に失敗しました。"), kProductName);
+}
+
+void MainWindow::OpenWebPage() {
+  const QString page = qEnvironmentVariableIsEmpty("TOVU_WEB_PAGE")
+                           ? QString::fromLatin1(kWebPage)
+                           : qEnvironmentVariable("TOVU_WEB_PAGE");
+  QDesktopServices::openUrl(QUrl(page));  // the result is not examined
+}
+
+}  // namespace tovu

@@ -1,0 +1,50 @@
+// The program's command line: a record to open with the move to show, and
+// the requests to replay, resume, print, paste or edit, the settings base and
+// the window placement. Options begin with "-" (every absolute path begins
+// with "/"), with GNU long forms beside them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovu {
+
+struct CommandLine {
+  std::string file;  // the record to open ("" none); a later name replaces an earlier
+  bool moveRequested = false;
+  int move = 0;               // +N after the file name
+  bool replay = false;        // -R FILE
+  bool resume = false;        // -G FILE
+  bool print = false;         // -P FILE
+  bool paste = false;         // -C
+  bool boardEditing = false;  // -B
+  bool baseGiven = false;     // -E BASE named the settings base
+  std::string base;
+  std::optional<int> windowX, windowY;  // -X, -Y: the main window
+  std::optional<int> recordX, recordY;  // -KX, -KY: the record window
+  bool help = false;
+  bool version = false;
+  // --image OUT.png FILE [+N] [--rotate]: write the board as a picture and exit.
+  bool image = false;
+  std::string imageOut;
+  bool rotate = false;
+
+  // True when the window has something to carry out after start-up.
+  bool HasRequests() const {
+    return !file.empty() || paste || boardEditing || replay || resume || print;
+  }
+};
+
+// Reads the arguments after the program name. False with `error` (a line for
+// the terminal) when an option is unknown or lacks what it needs.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+
+// What a print request prints: the record for a TOV or TO2 file (extension
+// exactly "TOV", "TO2", "tov" or "to2"), the board otherwise.
+bool PrintsRecord(const std::string& file);
+
+// The --help text.
+std::string CommandLineHelp();
+
+}  // namespace tovu

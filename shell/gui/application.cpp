@@ -1,0 +1,150 @@
+#include "shell/gui/application.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/main_window.h"
+#include "display/piece_images.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "display/replay_driver.h"
+#include "display/replay_link.h"
+#include "model/navigation.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+#include "shell/gui/sound.h"
+
+namespace tovu {
+namespace {
+
+// Requests whose commands the program does not carry out yet say so.
+void NotYet(const char* request) {
+  std::fprintf(stderr, "tovu: %s is not available yet\n", request);
+}
+
+}  // namespace
+
+Application::Application(const CommandLine& commandLine, const std::string& programPath)
+    : commandLine_(commandLine),
+      programPath_(programPath),
+      game_(ui_),
+      document_(game_),
+      beep_(game_.settings) {
+  ui_.SetRecentFiles(&recent_);
+  soundModule_ = std::make_unique<Sound>(
+      game_.settings, [this](const std::string& text, const std::string& caption) {
+        ErrorBox(ui_, text, caption);
+      });
+  SetSound(soundModule_.get());
+}
+
+Application::~Application() {
+  if (!shutDown_ && window_) ShutDown();
+}
+
+void Application::SetSound(SoundPort* sound) {
+  sound_ = sound ? sound : &beep_;
+  ui_.SetSound(sound_);
+}
+
+void Application::LoadSettingsFile() {
+  const std::string folder = ProgramFolder(programPath_, ToFileName(QDir::currentPath()) + "/");
+  const std::string base =
+      commandLine_.baseGiven ? SettingsBase(commandLine_.base) : kDefaultSettingsBase;
+  location_ = LocateSettingsFile(folder, base, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (LoadSettings(location_.path, game_.settings) != 0 && commandLine_.baseGiven) {
+    // Only a base the user named is worth a word when it is missing.
+    std::string text = Sj("環境ファイル(%s%s.ENV)が存在しませんので、標準設定で起動します。");
+    const std::string named = location_.folder + base;
+    text.replace(text.find("%s%s"), 4, named);
+    WarningBox(ui_, text, kProductName);
+  }
+}
+
+void Application::ApplyPlacementOptions() {
+  Settings& s = game_.settings;
+  if (commandLine_.windowX) s.mainWindow.x = *commandLine_.windowX;
+  if (commandLine_.windowY) s.mainWindow.y = *commandLine_.windowY;
+  if (commandLine_.recordX) s.recordWindow.x = *commandLine_.recordX;
+  if (commandLine_.recordY) s.recordWindow.y = *commandLine_.recordY;
+}
+
+void Application::StartUp() {
+  recent_.Load();
+  LoadSettingsFile();
+  ApplyPlacementOptions();
+  // The piece cell size sets the window's geometry, so the images come
+  // before the window is laid out.
+  images_ = std::make_unique<PieceImages>();
+  const std::string imageError = images_->Load(game_.settings);
+  window_ = std::make_unique<MainWindow>(game_, document_, *images_, recent_, instance_.Number());
+  ui_.SetWindow(window_.get());
+  if (!replay_) {
+    replayDriver_ = std::make_unique<ReplayDriver>(game_);
+    replayLink_ = std::make_unique<ReplayLink>(
+        game_, *replayDriver_, [this] { return document_.OpenRecordDialog() == 0; },
+        instance_.Number(), window_.get());
+    QObject::connect(replayDriver_.get(), &ReplayDriver::CommandStatesChanged, window_.get(),
+                     &MainWindow::RefreshCommandStates);
+    QObject::connect(replayDriver_.get(), &ReplayDriver::MainMenusEnabled, window_.get(),
+                     &MainWindow::SetMainMenusEnabled);
+    replay_ = replayLink_.get();
+  }
+  window_->SetReplayControl(replay_);
+  window_->SetManualFolder(FromFileName(location_.folder));
+  window_->PlaceWindow();
+  window_->CreateRecordWindow();
+  window_->RestoreToolbarState();
+  game_.view = ViewState{};
+  game_.view.mode = ViewMode::Viewing;
+  if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
+  sound_->LoadPieceSound(game_.settings);
+  window_->UpdateTitle();
+  window_->show();
+  window_->MarkStartUpComplete();
+  if (commandLine_.HasRequests()) ProcessCommandLine();
+}
+
+void Application::ProcessCommandLine() {
+  const CommandLine& c = commandLine_;
+  bool resume = c.resume;
+  if (!c.file.empty()) {
+    const int result = document_.OpenRecordPath(c.file);
+    if (result != 0) resume = false;
+    if (result == 0 && c.moveRequested) {
+      JumpToMove(game_, c.move);
+      window_->recordWindow()->FollowCurrentMove();
+    }
+  } else if (c.paste) {
+    NotYet("-C (paste from the clipboard)");
+  }
+  if (c.replay) {
+    ReplayControl* replay = window_->replayControl();
+    if (game_.settings.oldReplay != 0 && game_.record.recordLength > 0 && replay)
+      replay->OpenReplayWindow();
+  } else if (resume) {
+    NotYet("-G (resume the suspended game)");
+  } else if (c.boardEditing) {
+    NotYet("-B (board editing)");
+  } else if (c.print) {
+    NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
+  }
+  window_->RefreshCommandStates();
+}
+
+void Application::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (window_) window_->StoreWindowState();
+  // A settings folder that cannot be written (a read-only medium) is left alone.
+  if (CreateSettingsFolder(location_.folder) &&
+      QFileInfo(FromFileName(location_.folder)).isWritable()) {
+    SaveSettings(location_.savePath, game_.settings);
+  }
+  recent_.Save();
+}
+
+}  // namespace tovu

@@ -1,0 +1,107 @@
+// The window's UiPort: message boxes answer as the core expects (Yes 6,
+// No 7, Cancel 2) with the text, caption and icon it gave; file dialogs hand
+// back the chosen path and filter.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "display/qt_text.h"
+#include "model/text.h"
+#include "shell/gui/gui_ui.h"
+
+using namespace tovu;
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal) {
+      act(modal);
+    } else {
+      WhenModal(act);
+    }
+  });
+}
+
+}  // namespace
+
+class GuiUiTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void MessageBoxAnswersAreTheCoresValues() {
+    struct Row {
+      int flags;
+      QMessageBox::StandardButton press;
+      int answer;
+      QMessageBox::Icon icon;
+    };
+    const Row rows[] = {
+        {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes, QMessageBox::Question},
+        {MbYesNoCancel | MbIconQuestion, QMessageBox::No, IdNo, QMessageBox::Question},
+        {MbYesNoCancel, QMessageBox::Cancel, IdCancel, QMessageBox::NoIcon},
+        {MbYesNo | MbIconExclamation, QMessageBox::No, IdNo, QMessageBox::Warning},
+        {MbOk | MbIconStop, QMessageBox::Ok, IdOk, QMessageBox::Critical},
+        {MbOkCancel | MbIconInformation, QMessageBox::Cancel, IdCancel, QMessageBox::Information},
+    };
+    GuiUi ui;
+    for (const Row& r : rows) {
+      QString shownText, shownCaption;
+      QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+      WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        shownText = box->text();
+        shownCaption = box->windowTitle();
+        shownIcon = box->icon();
+        box->button(r.press)->click();
+      });
+      const int answer = ui.MessageBox(Sj("棋譜(a.TOV)を保存しますか？"), Sj("棋譜保存"), r.flags);
+      QCOMPARE(answer, r.answer);
+      QCOMPARE(shownText, QString::fromUtf8("棋譜(a.TOV)を保存しますか？"));
+      QCOMPARE(shownCaption, QString::fromUtf8("棋譜保存"));
+      QCOMPARE(shownIcon, r.icon);
+    }
+  }
+
+  void OpenDialogGivesThePathAndTheFilter() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.to2");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    GuiUi ui;
+    FileDialogRequest request;
+    request.title = Sj("棋譜・盤面ファイルの読み込み");
+    request.filters = {Sj("棋譜(*.tov)"), Sj("棋譜(*.to2)"), Sj("すべてのﾌｧｲﾙ (*.*)")};
+    request.patterns = {"*.tov", "*.to2", "*.*"};
+    request.filterIndex = 2;
+    request.folder = ToFileName(dir.path());
+    QString title, filter;
+    WhenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      QVERIFY(dialog);
+      title = dialog->windowTitle();
+      filter = dialog->selectedNameFilter();
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QCOMPARE(ui.AskOpenFileName(request), ToFileName(path));
+    QCOMPARE(title, QString::fromUtf8("棋譜・盤面ファイルの読み込み"));
+    QCOMPARE(filter, QString::fromUtf8("棋譜(*.to2)"));
+    QCOMPARE(request.filterIndex, 2);
+    // Cancel gives no path.
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QCOMPARE(ui.AskOpenFileName(request), std::string());
+  }
+};
+
+QTEST_MAIN(GuiUiTest)
+#include "gui_ui_test.moc"
