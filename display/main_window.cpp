@@ -14,7 +14,7 @@
 #include <QToolBar>
 
 #include "display/board_view.h"
-#include "display/command_icons.h"
+#include "display/button_images.h"
 #include "display/qt_text.h"
 #include "display/record_window.h"
 #include "display/replay_control.h"
@@ -80,7 +80,7 @@ void MainWindow::BuildActions() {
     action->setStatusTip(FromCp932(c.prompt));
     if (!c.tip.empty()) action->setToolTip(FromCp932(c.tip));
     action->setCheckable(c.checkable);
-    action->setIcon(CommandIcon(c.id));
+    action->setIcon(ToolbarIcon(c.id));
     action->setIconVisibleInMenu(false);
     const int id = c.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });

@@ -1,5 +1,6 @@
 #include "display/replay_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,7 +8,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+
 #include <QToolButton>
+#include "display/button_images.h"
 
 #include "display/qt_text.h"
 #include "display/record_font.h"
@@ -33,6 +36,22 @@ constexpr ButtonPlace kButtons[] = {
     {ReplayButton::NextRun, 132, 24, QStyle::SP_MediaSeekForward, "NEXTR"},
 };
 
+// Our own picture faces in their states, at 1x and 2x; the standard icon
+// only if the resources lack them.
+QIcon PictureButtonIcon(const ButtonPlace& place) {
+  const QString name = QString::fromLatin1(place.name);
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QPixmap up = PictureButtonImage(name, 'U', ratio);
+    if (up.isNull()) return QApplication::style()->standardIcon(place.icon);
+    icon.addPixmap(up, QIcon::Normal);
+    icon.addPixmap(PictureButtonImage(name, 'D', ratio), QIcon::Active, QIcon::On);
+    icon.addPixmap(PictureButtonImage(name, 'F', ratio), QIcon::Selected);
+    icon.addPixmap(PictureButtonImage(name, 'X', ratio), QIcon::Disabled);
+  }
+  return icon;
+}
+
 }  // namespace
 
 ReplayWindow::ReplayWindow(Game& game, ReplayDriver& driver, int instanceNumber, QWidget* parent)
@@ -50,8 +69,8 @@ ReplayWindow::ReplayWindow(Game& game, ReplayDriver& driver, int instanceNumber,
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(place.name));
     button->setGeometry(place.x, 9, place.width, 23);
-    button->setIcon(style()->standardIcon(place.icon));
-    button->setIconSize(QSize(16, 16));
+    button->setIcon(PictureButtonIcon(place));
+    button->setIconSize(QSize(place.width, 23));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     const ReplayButton which = place.which;
