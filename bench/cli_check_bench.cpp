@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "model/game.h"
+#include "shell/file_writer.h"
 #include "shell/settings_file.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

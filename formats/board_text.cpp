@@ -1,10 +1,10 @@
 #include "formats/board_text.h"
 
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "formats/csa_setup.h"
-#include "formats/file_writer.h"
 #include "formats/text_lines.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

@@ -4,8 +4,8 @@
 #include "formats/english.h"
 #include "formats/export_lines.h"
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

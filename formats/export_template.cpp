@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 

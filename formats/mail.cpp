@@ -6,10 +6,10 @@
 #include "formats/board_text.h"
 #include "formats/export_lines.h"
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

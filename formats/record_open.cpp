@@ -1,9 +1,9 @@
 #include "formats/record_open.h"
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 

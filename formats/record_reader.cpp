@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "formats/file_writer.h"
 #include "formats/line_scan.h"
 #include "formats/text_lines.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "formats/tov_writer.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

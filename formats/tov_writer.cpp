@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "model/position.h"
 #include "model/record.h"
+#include "model/settings.h"
 #include "model/ui_port.h"
-#include "shell/settings.h"
 
 namespace tovu {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/diagrams.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "model/game.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "formats/board_text.h"
-#include "formats/file_writer.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/diagrams.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"

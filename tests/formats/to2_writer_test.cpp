@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "model/designator.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"

@@ -9,8 +9,8 @@
 #include <map>
 #include <sstream>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/temp_dir.h"
 
 namespace tovu {
