@@ -74,7 +74,7 @@ void ReadText(benchmark::State& state, const std::string& text, int expected,
 
 void BM_ReadTovRecord(benchmark::State& state) {
   auto game = FullRecord();
-  std::string text = TovFileText(*game, "bench.tov", false);
+  std::string text = TovFileText(*game, "bench.tov");
   ReadText(state, text, game->record.recordLength);
 }
 BENCHMARK(BM_ReadTovRecord)->Unit(benchmark::kMicrosecond);
@@ -82,7 +82,7 @@ BENCHMARK(BM_ReadTovRecord)->Unit(benchmark::kMicrosecond);
 // The reader's own share: the same text without the rule check.
 void BM_ReadTovRecordUnchecked(benchmark::State& state) {
   auto game = FullRecord();
-  std::string text = TovFileText(*game, "bench.tov", false);
+  std::string text = TovFileText(*game, "bench.tov");
   ReadText(state, text, game->record.recordLength, false);
 }
 BENCHMARK(BM_ReadTovRecordUnchecked)->Unit(benchmark::kMicrosecond);
@@ -90,7 +90,7 @@ BENCHMARK(BM_ReadTovRecordUnchecked)->Unit(benchmark::kMicrosecond);
 void BM_ReadTo2Record(benchmark::State& state) {
   auto game = FullRecord();
   std::string text;
-  WriteTo2Body(*game, text, false);
+  WriteTo2Body(*game, text);
   ReadText(state, text, game->record.recordLength);
 }
 BENCHMARK(BM_ReadTo2Record)->Unit(benchmark::kMicrosecond);

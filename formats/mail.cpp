@@ -85,7 +85,7 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
           BuildTo2Text(game, out);
         } else {
           std::string body;
-          WriteTo2Body(game, body, false, true);
+          WriteTo2Body(game, body, To2Body::Mail);
           out += ToCrLf(body);
         }
         break;

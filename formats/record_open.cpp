@@ -17,15 +17,15 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
+int OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
   std::string text = FileTextToCp932(bytes);
   if (IsCsaPath(path)) {
-    if (rotated != nullptr) *rotated = false;
+    game.view.rotated = false;
     return ReadCsaText(game, text, errorText);
   }
-  return ReadRecordText(game, text, errorText, rotated);
+  return ReadRecordText(game, text, errorText);
 }
 
 }  // namespace tovu

@@ -10,6 +10,7 @@
 #include "model/record.h"
 #include "model/settings.h"
 #include "model/ui_port.h"
+#include "model/view_state.h"
 
 namespace tovu {
 
@@ -25,6 +26,7 @@ class Game {
   Board board;
   GameRecord record;
   Settings settings;
+  ViewState view;
   std::int64_t clockRef = 0;      // when the current player's thinking began
   bool playClockStarted = false;  // the play clock has run in this game
 

@@ -48,7 +48,7 @@ using testing::SplitLines;
 class TovWriter : public ::testing::Test {
  protected:
   std::unique_ptr<Game> game = std::make_unique<Game>();
-  std::string FileText() { return U(TovFileText(*game, "kifu.tov", false)); }
+  std::string FileText() { return U(TovFileText(*game, "kifu.tov")); }
 };
 
 TEST_F(TovWriter, EmptyEvenRecord) {
@@ -164,7 +164,8 @@ TEST_F(TovWriter, HeaderLinesInOrder) {
   r.blackName = Sj("下手の人");
   r.whiteName = Sj("上手の人");
   game->board.start.sideToMove = White;
-  std::vector<std::string> lines = SplitLines(U(TovFileText(*game, "/home/u/棋譜.tov", true)));
+  game->view.rotated = true;
+  std::vector<std::string> lines = SplitLines(U(TovFileText(*game, "/home/u/棋譜.tov")));
   std::vector<std::string> expected = {
       "# ----  Tovu for Windows95 V3.44 棋譜ファイル  ----",
       "# ファイル名：/home/u/棋譜.tov",
@@ -298,7 +299,7 @@ TEST_F(TovFile, WritesCrLfAndMarksSaved) {
   ASSERT_EQ(WriteTovFile(*game, path), 0);
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
-  EXPECT_EQ(bytes, ToCrLf(TovFileText(*game, path, false)));
+  EXPECT_EQ(bytes, ToCrLf(TovFileText(*game, path)));
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
   EXPECT_EQ(game->record.changeCount, 0);
 }
