@@ -17,15 +17,15 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
+  if (!ReadWholeFile(path, bytes)) return CannotOpen;
   std::string text = FileTextToCp932(bytes);
   if (IsCsaPath(path)) {
     game.view.rotated = false;
-    return ReadCsaText(game, text, errorText);
+    return static_cast<OpenResult>(ReadCsaText(game, text, errorText));
   }
-  return ReadRecordText(game, text, errorText);
+  return static_cast<OpenResult>(ReadRecordText(game, text, errorText));
 }
 
 }  // namespace tovu

@@ -9,6 +9,13 @@
 
 namespace tovu {
 
+// What a reader reports.
+enum OpenResult : int {
+  Opened = 0,           // read whole
+  OpenedWithError = 1,  // reading stopped at an error in the text; the error text says where
+  CannotOpen = -1,      // the file cannot be opened or read; nothing changed
+};
+
 // True when `path` names a CSA record (extension compared without case).
 bool IsCsaPath(const std::string& path);
 
@@ -17,6 +24,6 @@ bool IsCsaPath(const std::string& path);
 // UTF-8 files are converted to CP932 first; LF and CR LF both end lines.
 // game.view.rotated becomes the text record's 盤面回転 flag (off for CSA
 // records, which have none).
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText);
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText);
 
 }  // namespace tovu

@@ -15,9 +15,23 @@
 namespace tovu {
 
 // How MakeMove plays a move.
-enum MoveMode : int { PlayMove = 0, ReplayMove = 1, QuietMove = 4 };
+enum MoveMode : int {
+  PlayMove = 0,    // a move of the game in play: stored in the record and timed
+  ReplayMove = 1,  // a stored move played again on the board: nothing stored
+  QuietMove = 4,   // applied without storing and without any redraw (fast replays)
+};
 // What the user sees and hears of it.
-enum Feedback : int { Silent = 0, WithSound = 1, WithAnimation = 2 };
+enum Feedback : int {
+  Silent = 0,         // no sound, no animation
+  WithSound = 1,      // the piece sound
+  WithAnimation = 2,  // the piece slides to its square, then the piece sound
+};
+// What MakeMove reports.
+enum MoveOutcome : int {
+  EndReached = 0,          // an end marker was entered or reached: a game in play ends
+  GoesOn = 1,              // done (or nothing to do): play or replay may go on
+  FourfoldRepetition = 3,  // the position occurred the fourth time: a game in play ends
+};
 
 class Game {
  public:
@@ -51,15 +65,18 @@ class Game {
   Side SideOfEntry(int n) const;
 
   // Moves.
-  int MakeMove(int mode, int from, int to, int feedback);
-  void TakeBack(int mode, int feedback);
+  // `to` is a destination (+0x80 promotes), an EndCode or a StepCommand.
+  MoveOutcome MakeMove(MoveMode mode, int from, int to, Feedback feedback);
+  void TakeBack(MoveMode mode, Feedback feedback);
+  // Stores and plays move n read from a file: 0, a LegalityCode above 0 (a
+  // rule warning; the move was still played), or -1 (refused, nothing changed).
   int AppendRecordedMove(int n, int from, int to, int kind, int seconds, const char* text);
 
   // How often the position of `slot` with `side` to move has occurred.
   int RepetitionCount(int slot, Side side);
 
  private:
-  void PlayOnBoard(int mode, int from, int to, int feedback);
+  void PlayOnBoard(MoveMode mode, int from, int to, Feedback feedback);
   bool StepAllowed(int n, int& from, int& to);
 
   UiPort* ui_;

@@ -21,7 +21,12 @@ enum MessageFlags : int {
   MbIconExclamation = 0x30,
   MbIconInformation = 0x40,
 };
-enum MessageAnswer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+enum MessageAnswer : int {
+  IdOk = 1,      // OK
+  IdCancel = 2,  // Cancel, or the box was closed: the caller abandons what it was doing
+  IdYes = 6,     // Yes
+  IdNo = 7,      // No
+};
 
 // What an open or save dialog shows. Texts are CP932; `filterIndex` is
 // 1-based and comes back as the filter the user chose.
