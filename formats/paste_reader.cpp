@@ -99,11 +99,7 @@ int PasteText(Game& game, std::string_view text) {
   std::string errorText;
   const int result = ReadPastedText(game, text, errorText);
   UiPort& ui = game.ui();
-  for (int cell = 11; cell <= 99; ++cell)
-    if (IsSquare(cell)) ui.RedrawCell(cell);
-  ui.RedrawStands();
-  ui.RedrawStandLabels();
-  ui.UpdateInfoPanel();
+  RedrawPosition(ui);
   if (result != 0) {
     ErrorBox(ui, Sj("棋譜・盤面読込みエラー\n") + errorText, "Tovu for Windows95");
   } else {

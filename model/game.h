@@ -43,6 +43,10 @@ class Game {
   ViewState view;
   std::int64_t clockRef = 0;      // when the current player's thinking began
   bool playClockStarted = false;  // the play clock has run in this game
+  // The game was started by resuming a suspended record (中断局面から再開, or
+  // the resume of the command line), not as a new or continued game: at its
+  // end the record may be written back by itself (棋譜自動保存).
+  bool resumedGame = false;
 
   UiPort& ui() { return *ui_; }
   const Clock& clock() const { return *clock_; }
