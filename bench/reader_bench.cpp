@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_bench.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
@@ -97,12 +98,13 @@ BENCHMARK(BM_ReadTo2Record)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadCorpusTextRecords(benchmark::State& state) {
   std::vector<std::string> texts;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(std::string(TOVU_CORPUS_DIR))) {
-    std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || ext == ".csa" || ext == ".tsv" || ext == ".md") continue;
+  std::error_code walk;
+  for (auto it = std::filesystem::recursive_directory_iterator(testing::CorpusDir(), walk);
+       !walk && it != std::filesystem::recursive_directory_iterator(); it.increment(walk)) {
+    std::string ext = it->path().extension().string();
+    if (!it->is_regular_file() || ext == ".csa" || ext == ".tsv" || ext == ".md") continue;
     std::string bytes;
-    if (ReadWholeFile(entry.path().string(), bytes)) texts.push_back(FileTextToCp932(bytes));
+    if (ReadWholeFile(it->path().string(), bytes)) texts.push_back(FileTextToCp932(bytes));
   }
   Game game;
   std::string error;
@@ -116,7 +118,9 @@ void BM_ReadCorpusTextRecords(benchmark::State& state) {
   state.SetItemsProcessed(moves);
   state.counters["files"] = static_cast<double>(texts.size());
 }
-BENCHMARK(BM_ReadCorpusTextRecords)->Unit(benchmark::kMillisecond);
+const bool corpusTexts = bench::RegisterCorpusBenchmark(
+    "BM_ReadCorpusTextRecords", BM_ReadCorpusTextRecords,
+    [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
 
 }  // namespace
 }  // namespace tovu
