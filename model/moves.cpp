@@ -173,10 +173,10 @@ MoveOutcome Game::MakeMove(MoveMode mode, int from, int to, Feedback feedback) {
 
   if (mode == PlayMove) {
     std::int64_t now = clock().Now();
-    std::int64_t seconds = now - clockRef;
+    const int seconds = ClampSeconds(now - clockRef);
     clockRef = now;
     record.ReleaseCommentsFrom(board.plyCount + 1);
-    StoreEntry(from, to, static_cast<int>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds));
+    StoreEntry(from, to, seconds);
     if (record.IsModified()) ui().SetModified(true);
   }
   if (mode == PlayMove || mode == ReplayMove) ui().RedrawRecordRow(board.plyCount + 1);

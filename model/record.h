@@ -46,6 +46,13 @@ struct MoveEntry {
 };
 static_assert(sizeof(MoveEntry) == 10);
 
+// A move's seconds as an entry keeps them: a clock set back gives 0, and
+// whole seconds beyond 16 bits stay at the largest value rather than wrap
+// round to a small one.
+constexpr std::uint16_t ClampSeconds(std::int64_t seconds) {
+  return static_cast<std::uint16_t>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds);
+}
+
 inline constexpr int MaxEntries = 2000;
 inline constexpr int MaxComments = 300;
 inline constexpr std::size_t MaxCommentBytes = 2046;

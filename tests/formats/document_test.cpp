@@ -19,11 +19,13 @@
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
 
 using testing::FileAnswer;
+using testing::FileBytes;
 using testing::Play;
 using testing::RecordingUi;
 
@@ -50,11 +52,6 @@ class DocumentTest : public ::testing::Test {
     EXPECT_EQ(WriteFileAtomically(Path(name), bytes), WriteOk);
     return Path(name);
   }
-  static std::string Bytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-    return bytes;
-  }
   // The record in memory with unsaved moves and a name of its own.
   void MakeModified() {
     Play(game, kThreeMoves);
@@ -77,12 +74,13 @@ TEST_F(DocumentTest, OpenTakesNameFolderReaderAndRecentFile) {
     std::string name, bytes, recordName;
     int moves;
   } cases[] = {
-      {"a.tov", Bytes(tov), "a", 3},
-      {"b.To2", Bytes(tov), "b", 3},  // the extension in any case
-      {"c.BOD", Bytes(tov), "c", 3},
-      {"d.txt", Bytes(tov), "d.txt", 3},  // any other extension: the text reader, name kept whole
-      {"e.CSA", csa, "e.CSA", 2},         // the CSA reader, by the extension in capitals
-      {"noext", Bytes(tov), "noext", 3},
+      {"a.tov", FileBytes(tov), "a", 3},
+      {"b.To2", FileBytes(tov), "b", 3},  // the extension in any case
+      {"c.BOD", FileBytes(tov), "c", 3},
+      {"d.txt", FileBytes(tov), "d.txt",
+       3},                         // any other extension: the text reader, name kept whole
+      {"e.CSA", csa, "e.CSA", 2},  // the CSA reader, by the extension in capitals
+      {"noext", FileBytes(tov), "noext", 3},
   };
   for (const Case& c : cases) {
     const std::string path = WriteText(c.name, c.bytes);
@@ -242,7 +240,7 @@ TEST_F(DocumentTest, SaveQuestionWritesTheStandardTypeWithoutAsking) {
     std::string error;
     ASSERT_EQ(OpenRecordFile(read, path, error), 0);
     EXPECT_EQ(read.record.recordLength, 3);
-    EXPECT_EQ(Bytes(path).find(Sj("棋譜ファイル")) != std::string::npos, standard == 0)
+    EXPECT_EQ(FileBytes(path).find(Sj("棋譜ファイル")) != std::string::npos, standard == 0)
         << "only the TOV file has the title line";
   }
 }
@@ -327,7 +325,7 @@ TEST_F(SaveDialogTest, EachFilterWritesItsTypeAndExtension) {
     ui.answers = {IdYes};  // to the replace question, should a file of that name exist
     const std::string path = Path(c.written);
     ASSERT_EQ(Save({{Path(c.typed), c.filter}}), WriteOk);
-    const std::string bytes = Bytes(path);
+    const std::string bytes = FileBytes(path);
     // The same writer, run again on the same path, gives the same bytes.
     switch (c.writer) {
       case Tov:
@@ -346,7 +344,7 @@ TEST_F(SaveDialogTest, EachFilterWritesItsTypeAndExtension) {
         ASSERT_EQ(WriteEnglishBoardFile(game, doc.dateTime, path), WriteOk);
         break;
     }
-    EXPECT_EQ(Bytes(path), bytes);
+    EXPECT_EQ(FileBytes(path), bytes);
     const bool board = c.writer == Board || c.writer == EnglishBoard;
     EXPECT_EQ(game.record.recordName, board ? "mine" : c.recordName);
     EXPECT_EQ(ui.recentFiles.size(), c.recent ? 1u : 0u);
@@ -407,7 +405,7 @@ TEST_F(SaveDialogTest, NoToTheReplaceQuestionShowsTheDialogAgain) {
     EXPECT_EQ(ui.boxes[0].text, question);
     EXPECT_EQ(ui.boxes[0].caption, Utf8ToCp932(c.caption));
     EXPECT_EQ(ui.boxes[0].flags, MbYesNo);
-    EXPECT_NE(Bytes(existing), "old") << "replaced after Yes";
+    EXPECT_NE(FileBytes(existing), "old") << "replaced after Yes";
   }
 }
 

@@ -14,35 +14,19 @@
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
 
 constexpr int B = 0x80;
 
-struct Entry {
-  int from, to, piece, designator;
-};
-
-void Fill(Game& game, const std::vector<Entry>& entries) {
-  std::vector<testing::StoredMove> moves;
-  for (const Entry& x : entries) moves.push_back({x.from, x.to, x.piece, x.designator, 5});
-  testing::FillRecord(game, moves);
-}
-
-// Golds shuttling, Black first: ６八金 ４二金 ６九金 ４一金 ...
-std::vector<Entry> Shuttle(int count) {
-  std::vector<Entry> v;
-  for (const testing::StoredMove& m : testing::GoldShuttle(count))
-    v.push_back({m.from, m.to, m.piece, 1});
-  return v;
-}
-
-std::string U(const std::string& cp932) {
-  return Cp932ToUtf8(cp932);
-}
-
+// TO2 texts carry no times: the stored entries of the test games serve as they are.
+using Entry = testing::StoredMove;
+constexpr auto& Fill = testing::FillRecord;
+constexpr auto& Shuttle = testing::GoldShuttle;
 using testing::SplitLines;
+using testing::U;
 
 class To2Writer : public ::testing::Test {
  protected:

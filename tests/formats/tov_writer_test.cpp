@@ -14,6 +14,7 @@
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
@@ -39,9 +40,7 @@ std::vector<Entry> Shuttle(int count) {
   return v;
 }
 
-std::string U(const std::string& cp932) {
-  return Cp932ToUtf8(cp932);
-}
+using testing::U;
 
 using testing::SplitLines;
 
