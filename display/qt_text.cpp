@@ -11,9 +11,13 @@ QString FromCp932(std::string_view cp932) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string ToCp932(const QString& text) { return Utf8ToCp932(text.toStdString()); }
+std::string ToCp932(const QString& text) {
+  return Utf8ToCp932(text.toStdString());
+}
 
-std::string ToFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string ToFileName(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 QString FromFileName(const std::string& path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
