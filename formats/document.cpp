@@ -19,18 +19,6 @@ const std::string& ProgramCaption() {
   return caption;
 }
 
-// A path as messages show it.
-std::string Shown(const std::string& path) {
-  return FileTextToCp932(path);
-}
-
-// The dialogs start in the record folder, without its trailing "/".
-std::string DialogFolder(const std::string& recordFolder) {
-  std::string folder = Cp932ToUtf8(recordFolder);
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 int FilterOrFirst(int filter) {
   return filter >= 1 && filter <= 5 ? filter : 1;
 }
@@ -76,11 +64,11 @@ int Document::OpenRecordPath(const std::string& path) {
   std::string errorText;
   const OpenResult result = OpenRecordFile(*read, path, errorText);
   if (result == CannotOpen) {
-    ErrorBox(ui, Sj("棋譜読込みエラー(") + Shown(path) + ")", ProgramCaption());
+    ErrorBox(ui, Sj("棋譜読込みエラー(") + PathText(path) + ")", ProgramCaption());
     return result;
   }
   if (result == OpenedWithError) {
-    ErrorBox(ui, Sj("棋譜読込みエラー(") + Shown(path) + ")\n" + errorText, ProgramCaption());
+    ErrorBox(ui, Sj("棋譜読込みエラー(") + PathText(path) + ")\n" + errorText, ProgramCaption());
     // What was read is kept, as far as it goes, unless it would replace
     // changes the user has not saved.
     if (IsModified()) return result;
@@ -90,8 +78,8 @@ int Document::OpenRecordPath(const std::string& path) {
   game_.view.rotated = read->view.rotated;
   TakeNamesFrom(path);
   ui.ShowStatusText("");
+  if (game_.settings.lastMoveMark != 0) ui.RemoveLastMoveMark();
   RedrawPosition(ui);
-  ui.RemoveLastMoveMark();
   ui.UpdateCommentPane();
   if (game_.view.mode == ViewMode::Editing && game_.record.recordLength > 0) {
     game_.record.ClearRecord();
@@ -126,11 +114,11 @@ bool Document::SaveStandardRecord(const std::string& errorCaption) {
       game_.settings.standardFormat == 1 ? WriteTo2File(game_, path) : WriteTovFile(game_, path);
   UiPort& ui = game_.ui();
   if (result != WriteOk) {
-    ErrorBox(ui, Sj("棋譜保存エラー(") + Shown(path) + ")", errorCaption);
+    ErrorBox(ui, Sj("棋譜保存エラー(") + PathText(path) + ")", errorCaption);
     return false;
   }
   recordPath_ = path;
-  ui.ShowStatusText(Sj("棋譜ファイル(") + Shown(path) + Sj(")を出力しました。"));
+  ui.ShowStatusText(Sj("棋譜ファイル(") + PathText(path) + Sj(")を出力しました。"));
   ui.SetModified(IsModified());
   ui.UpdateTitle();
   return true;
@@ -138,9 +126,10 @@ bool Document::SaveStandardRecord(const std::string& errorCaption) {
 
 int Document::AskToSave() {
   const std::string path = StandardRecordPath();
-  const int answer = game_.ui().MessageBox(Sj("棋譜(") + Shown(path) + Sj(")を保存しますか？"),
+  const int answer = game_.ui().MessageBox(Sj("棋譜(") + PathText(path) + Sj(")を保存しますか？"),
                                            Sj("棋譜保存"), MbYesNoCancel);
-  if (answer == IdCancel || answer == IdNo) return answer;
+  if (answer == IdNo) return IdNo;
+  if (answer != IdYes) return IdCancel;  // a box closed without an answer
   // The record that could not be written must not be replaced.
   return SaveStandardRecord(ProgramCaption()) ? IdYes : IdCancel;
 }

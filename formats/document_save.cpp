@@ -24,10 +24,6 @@ enum SaveType : int {
   SaveEnglishBoard = 5,   // 英語表記盤面(*.txt)
 };
 
-std::string Shown(const std::string& path) {
-  return FileTextToCp932(path);
-}
-
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
@@ -51,9 +47,7 @@ int Document::SaveRecordDialog() {
                : settings.standardFormat == 1       ? SaveTo2
                                                     : SaveTov;
   request.filterIndex = filter >= 1 && filter <= 5 ? filter : 1;
-  std::string folder = Cp932ToUtf8(settings.recordFolder);
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  request.folder = folder;
+  request.folder = DialogFolder(settings.recordFolder);
   for (;;) {
     FileDialogRequest shown = request;  // No to a replace question shows the same dialog again
     const std::string chosen = game_.ui().AskSaveFileName(shown);
@@ -79,7 +73,7 @@ bool Document::MayReplace(const std::string& path, const std::string& question,
                           const std::string& caption) {
   if (!Exists(path)) return true;
   const std::size_t at = question.find("%s");
-  const std::string text = question.substr(0, at) + Shown(path) + question.substr(at + 2);
+  const std::string text = question.substr(0, at) + PathText(path) + question.substr(at + 2);
   return game_.ui().MessageBox(text, caption, MbYesNo) == IdYes;
 }
 
@@ -89,10 +83,10 @@ int Document::SaveBoard(int type, const std::string& path) {
                                            : WriteEnglishBoardFile(game_, dateTime, path);
   if (result != WriteOk) {
     // The record keeps its name and its modified mark: nothing was saved.
-    ErrorBox(ui, Sj("盤面保存エラー(") + Shown(path) + ")", Sj("エラー"));
+    ErrorBox(ui, Sj("盤面保存エラー(") + PathText(path) + ")", Sj("エラー"));
     return result;
   }
-  ui.ShowStatusText(Sj("盤面ファイル(") + Shown(path) + Sj(")を出力しました。"));
+  ui.ShowStatusText(Sj("盤面ファイル(") + PathText(path) + Sj(")を出力しました。"));
   if (type == SaveBoardText) ui.AddRecentFile(path);
   // A record without moves is all in the board file.
   if (game_.record.recordLength == 0) {
@@ -110,10 +104,10 @@ int Document::SaveRecord(int type, const std::string& path) {
                      : type == SaveEnglishRecord ? WriteEnglishRecordFile(game_, path)
                                                  : WriteTovFile(game_, path);
   if (result != WriteOk) {
-    ErrorBox(ui, Sj("棋譜保存エラー(") + Shown(path) + ")", "");
+    ErrorBox(ui, Sj("棋譜保存エラー(") + PathText(path) + ")", "");
     return result;
   }
-  ui.ShowStatusText(Sj("棋譜ファイル(") + Shown(path) + Sj(")を保存しました。"));
+  ui.ShowStatusText(Sj("棋譜ファイル(") + PathText(path) + Sj(")を保存しました。"));
   if (type != SaveEnglishRecord) ui.AddRecentFile(path);
   TakeNamesFrom(path);
   ui.SetModified(IsModified());

@@ -48,6 +48,16 @@ std::string RecordFolderOf(const std::string& path) {
   return NormaliseFolder(FileTextToCp932(path.substr(0, NameStart(path))));
 }
 
+std::string DialogFolder(const std::string& recordFolder) {
+  std::string folder = Cp932ToUtf8(recordFolder);
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string PathText(const std::string& path) {
+  return FileTextToCp932(path);
+}
+
 std::string WithExtension(const std::string& path, const std::string& ext,
                           std::initializer_list<const char*> accepted) {
   for (const char* a : accepted)

@@ -20,6 +20,12 @@ std::string RecordNameOf(const std::string& path);
 // The folder of `path` ending in "/", or "" for a bare name (CP932).
 std::string RecordFolderOf(const std::string& path);
 
+// The folder the file dialogs start in: the record folder without its
+// closing "/", as the system's bytes.
+std::string DialogFolder(const std::string& recordFolder);
+// A path as messages show it (CP932).
+std::string PathText(const std::string& path);
+
 // `path` as a save writes it: unchanged when its extension is one of
 // `accepted` (ignoring case), else with "." and `ext` appended.
 std::string WithExtension(const std::string& path, const std::string& ext,
