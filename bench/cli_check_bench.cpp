@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
+#include "corpus_bench.h"
 #include "formats/record_open.h"
 #include "model/game.h"
+#include "shell/file_writer.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 std::vector<std::string> CorpusFiles() {
   std::vector<std::string> files;
   std::error_code error;
-  for (auto it = std::filesystem::recursive_directory_iterator(TOVU_CORPUS_DIR, error);
+  for (auto it = std::filesystem::recursive_directory_iterator(tovu::testing::CorpusDir(), error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     std::string name = it->path().filename().string();
     if (!it->is_regular_file() || name.ends_with(".tsv") || name.ends_with(".md")) continue;
@@ -42,7 +43,9 @@ void BM_CheckCorpusInProcess(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
   state.SetLabel(std::to_string(files.size()) + " files");
 }
-BENCHMARK(BM_CheckCorpusInProcess)->Unit(benchmark::kMillisecond);
+const bool checkInProcess = tovu::bench::RegisterCorpusBenchmark(
+    "BM_CheckCorpusInProcess", BM_CheckCorpusInProcess,
+    [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
 
 void BM_CliCheckCorpus(benchmark::State& state) {
   const std::string cli = TOVU_TOOLS_DIR "/tovu-cli";
@@ -50,11 +53,14 @@ void BM_CliCheckCorpus(benchmark::State& state) {
     state.SkipWithError("tovu-cli is not built");
     return;
   }
-  const std::string command = cli + " check -q " TOVU_CORPUS_DIR "/*/* >/dev/null 2>&1";
+  const std::string command =
+      cli + " check -q '" + tovu::testing::CorpusDir() + "'/*/* >/dev/null 2>&1";
   for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(CorpusFiles().size()));
 }
-BENCHMARK(BM_CliCheckCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool cliCheck = tovu::bench::RegisterCorpusBenchmark(
+    "BM_CliCheckCorpus", BM_CliCheckCorpus,
+    [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); });
 
 void BM_ReadSettingsText(benchmark::State& state) {
   const std::string text = tovu::BuildSettingsText(tovu::Settings{});

@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "corpus_bench.h"
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ BENCHMARK(BM_ReadCsa300Moves);
 
 void BM_ReadCsaCorpusGame(benchmark::State& state) {
   std::string bytes;
-  if (!tovu::ReadWholeFile(TOVU_CORPUS_DIR "/csa/csa008_jishogi_kachi.csa", bytes)) {
+  if (!tovu::ReadWholeFile(tovu::testing::CorpusDir() + "/csa/csa008_jishogi_kachi.csa", bytes)) {
     state.SkipWithError("corpus file missing");
     return;
   }
@@ -52,6 +53,7 @@ void BM_ReadCsaCorpusGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * game.record.recordLength);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_ReadCsaCorpusGame);
+const bool corpusGame = tovu::bench::RegisterCorpusBenchmark(
+    "BM_ReadCsaCorpusGame", BM_ReadCsaCorpusGame, [](benchmark::internal::Benchmark*) {});
 
 }  // namespace

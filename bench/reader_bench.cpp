@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
+#include "corpus_bench.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -74,7 +75,7 @@ void ReadText(benchmark::State& state, const std::string& text, int expected,
 
 void BM_ReadTovRecord(benchmark::State& state) {
   auto game = FullRecord();
-  std::string text = TovFileText(*game, "bench.tov", false);
+  std::string text = TovFileText(*game, "bench.tov");
   ReadText(state, text, game->record.recordLength);
 }
 BENCHMARK(BM_ReadTovRecord)->Unit(benchmark::kMicrosecond);
@@ -82,7 +83,7 @@ BENCHMARK(BM_ReadTovRecord)->Unit(benchmark::kMicrosecond);
 // The reader's own share: the same text without the rule check.
 void BM_ReadTovRecordUnchecked(benchmark::State& state) {
   auto game = FullRecord();
-  std::string text = TovFileText(*game, "bench.tov", false);
+  std::string text = TovFileText(*game, "bench.tov");
   ReadText(state, text, game->record.recordLength, false);
 }
 BENCHMARK(BM_ReadTovRecordUnchecked)->Unit(benchmark::kMicrosecond);
@@ -90,19 +91,20 @@ BENCHMARK(BM_ReadTovRecordUnchecked)->Unit(benchmark::kMicrosecond);
 void BM_ReadTo2Record(benchmark::State& state) {
   auto game = FullRecord();
   std::string text;
-  WriteTo2Body(*game, text, false);
+  WriteTo2Body(*game, text);
   ReadText(state, text, game->record.recordLength);
 }
 BENCHMARK(BM_ReadTo2Record)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadCorpusTextRecords(benchmark::State& state) {
   std::vector<std::string> texts;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(std::string(TOVU_CORPUS_DIR))) {
-    std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || ext == ".csa" || ext == ".tsv" || ext == ".md") continue;
+  std::error_code walk;
+  for (auto it = std::filesystem::recursive_directory_iterator(testing::CorpusDir(), walk);
+       !walk && it != std::filesystem::recursive_directory_iterator(); it.increment(walk)) {
+    std::string ext = it->path().extension().string();
+    if (!it->is_regular_file() || ext == ".csa" || ext == ".tsv" || ext == ".md") continue;
     std::string bytes;
-    if (ReadWholeFile(entry.path().string(), bytes)) texts.push_back(FileTextToCp932(bytes));
+    if (ReadWholeFile(it->path().string(), bytes)) texts.push_back(FileTextToCp932(bytes));
   }
   Game game;
   std::string error;
@@ -116,7 +118,9 @@ void BM_ReadCorpusTextRecords(benchmark::State& state) {
   state.SetItemsProcessed(moves);
   state.counters["files"] = static_cast<double>(texts.size());
 }
-BENCHMARK(BM_ReadCorpusTextRecords)->Unit(benchmark::kMillisecond);
+const bool corpusTexts = bench::RegisterCorpusBenchmark(
+    "BM_ReadCorpusTextRecords", BM_ReadCorpusTextRecords,
+    [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
 
 }  // namespace
 }  // namespace tovu

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <string>
 
-#include "shell/settings.h"
+#include "model/settings.h"
 
 namespace tovu {
 

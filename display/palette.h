@@ -6,7 +6,7 @@
 #include <QColor>
 #include <array>
 
-#include "shell/settings.h"
+#include "model/settings.h"
 
 namespace tovu {
 

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "shell/settings.h"
+#include "model/settings.h"
 
 namespace tovu {
 

@@ -1,18 +1,13 @@
 #include "formats/board_text.h"
 
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
-
-// Longest file names of %" and the most the clipboard takes of such a file.
-constexpr std::size_t kFileNameMax = 511;
-constexpr std::size_t kClipboardNameMax = 200;
-constexpr std::size_t kClipboardInsertMax = 4095;
 
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -159,15 +154,7 @@ void BoardTemplate::InsertFile(std::string_view& rest) {
   std::size_t quote = rest.find('"');
   std::string_view name = rest.substr(0, quote);
   rest.remove_prefix(quote == std::string_view::npos ? rest.size() : quote + 1);
-  std::size_t nameMax = File() ? kFileNameMax : kClipboardNameMax;
-  std::string bytes;
-  // The name is CP932 text; the file system takes UTF-8.
-  if (name.size() > nameMax || !ReadWholeFile(Cp932ToUtf8(name), bytes)) {
-    if (!File()) game_.ui().WarningSound();
-    return;
-  }
-  if (!File()) bytes = CutToBytes(bytes, kClipboardInsertMax);  // whole characters only
-  out_ += bytes;
+  AppendTemplateFile(name, !File(), &game_.ui(), out_);
 }
 
 void BoardTemplate::Refuse(std::string_view code) {

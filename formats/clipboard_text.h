@@ -42,22 +42,23 @@ const std::string& ClipboardUnavailableText();
 const std::string& OutOfMemoryText();
 
 // Whether the paste command is enabled: plain text of at least 6 bytes that
-// does not begin with "KBS" and has no "┏" at byte 50, outside a game
-// (view modes 0 and 1) and print preview (8), with no replay running.
-bool PasteAvailable(std::string_view clipboardText, int viewMode, bool replayRunning);
+// does not begin with "KBS" and has no "┏" at byte 50, outside a game and
+// print preview, with no replay running.
+bool PasteAvailable(std::string_view clipboardText, const ViewState& view);
 
 // Reads a pasted text (CP932, up to its first NUL) into the record with the
 // record reader's steps in the paste order: "#" lines skipped first, then
 // comments, the end-of-game check, setup, header, names and hands, board
 // rows, moves. A diagram with both hand lines stays a diagram position. In
-// board editing (view mode 2) the moves are dropped with a warning; otherwise
-// the record is renamed "(新規棋譜)". Returns 0, or 1 with `errorText` set for
-// an error in the text (what was read before it stays).
-int ReadPastedText(Game& game, std::string_view text, int viewMode, std::string& errorText);
+// board editing (game.view.mode Editing) the moves are dropped with a
+// warning; otherwise the record is renamed "(新規棋譜)". The 盤面回転 flag
+// goes to game.view.rotated. Returns 0, or 1 with `errorText` set for an
+// error in the text (what was read before it stays).
+int ReadPastedText(Game& game, std::string_view text, std::string& errorText);
 
 // The paste command after the clipboard was read: nothing for an empty text;
 // otherwise ReadPastedText, the board redrawn, and the error box or the
 // status text. The save question comes before, from the caller.
-int PasteText(Game& game, std::string_view text, int viewMode);
+int PasteText(Game& game, std::string_view text);
 
 }  // namespace tovu

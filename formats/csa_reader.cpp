@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "formats/csa_setup.h"
-#include "formats/file_writer.h"
 #include "formats/text_lines.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -194,7 +194,7 @@ void CsaReader::ReadTime(std::string_view line) {
   int n = game_.record.recordLength;
   if (n < 1 || IsEndMarker(game_.record.entries[n].to)) return;
   if (negative) seconds = 0;
-  game_.record.entries[n].seconds = static_cast<std::uint16_t>(seconds > 0xFFFF ? 0xFFFF : seconds);
+  game_.record.entries[n].seconds = ClampSeconds(seconds);
 }
 
 bool CsaReader::ReadMove(std::string_view line) {

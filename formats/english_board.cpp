@@ -4,8 +4,8 @@
 #include "formats/english.h"
 #include "formats/export_lines.h"
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -13,12 +13,7 @@ namespace {
 constexpr char kFrameLine[] = "+---------------------------+";
 
 void AppendHand(const Position& pos, Side side, std::string& out) {
-  int count[9] = {};
-  for (int c = HandBase; c < pos.handEnd && c < CellCount; ++c) {
-    const PieceCode p = pos.cells[c];
-    if (p == 0 || p == Offboard || SideOf(p) != side) continue;
-    ++count[BaseKindOf(p)];
-  }
+  const HandCounts count = CountHand(pos, side);
   static constexpr int kOrder[] = {Rook, Bishop, Gold, Silver, Knight, Lance, Pawn};
   bool any = false;
   for (int kind : kOrder) {

@@ -3,9 +3,9 @@
 
 #include "formats/english.h"
 #include "formats/export_lines.h"
-#include "formats/file_writer.h"
 #include "formats/vocabulary.h"
 #include "model/designator.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

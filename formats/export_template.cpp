@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 
@@ -66,18 +66,24 @@ std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool c
   std::size_t close = tpl.find('"', std::min(start, tpl.size()));
   const std::size_t end = close == std::string::npos ? tpl.size() : close;
   const std::size_t next = close == std::string::npos ? (tpl.empty() ? 0 : tpl.size() - 1) : close;
-  const std::string name = tpl.substr(std::min(start, end), end - std::min(start, end));
+  const std::string_view name =
+      std::string_view(tpl).substr(std::min(start, end), end - std::min(start, end));
+  AppendTemplateFile(name, clipboard, ui, out);
+  return next;
+}
+
+bool AppendTemplateFile(std::string_view name, bool clipboard, UiPort* ui, std::string& out) {
   const std::size_t nameLimit = clipboard ? 200 : 511;
   std::string bytes;
   // File names in templates are CP932; the file system's are UTF-8.
   if (name.empty() || name.size() > nameLimit || !ReadWholeFile(Cp932ToUtf8(name), bytes)) {
     if (clipboard && ui != nullptr) ui->WarningSound();
-    return next;
+    return false;
   }
   // The clipboard takes at most 4,095 bytes, never half a character.
   if (clipboard && bytes.size() > 4095) bytes.resize(FitBytes(bytes, 4095));
   out += ToCrLf(bytes);
-  return next;
+  return true;
 }
 
 std::size_t PassOverCode(const std::string& tpl, std::size_t at) {

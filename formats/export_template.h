@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "model/game.h"
 #include "model/ui_port.h"
@@ -47,6 +48,10 @@ bool AppendRecordCode(const Game& game, const DateAndTime& dateTime, char code, 
 // when there is none), so the caller goes on behind it.
 std::size_t InsertTemplateFile(const std::string& tpl, std::size_t start, bool clipboard,
                                UiPort* ui, std::string& out);
+// The insertion itself, for the file named `name` (CP932): appended to `out`
+// with CR LF line ends, within the limits of the variant; false (with the
+// clipboard variant's warning sound) when nothing could be inserted.
+bool AppendTemplateFile(std::string_view name, bool clipboard, UiPort* ui, std::string& out);
 
 // The error box "%<code> は、使用できません。" for the code at tpl[at], with the
 // caption of the template (盤面書式エラー, メール書式エラー).

@@ -6,10 +6,10 @@
 #include "formats/board_text.h"
 #include "formats/export_lines.h"
 #include "formats/export_template.h"
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -85,7 +85,7 @@ void ApplyMailTemplate(Game& game, int format, const DateAndTime& dateTime, bool
           BuildTo2Text(game, out);
         } else {
           std::string body;
-          WriteTo2Body(game, body, false, true);
+          WriteTo2Body(game, body, To2Body::Mail);
           out += ToCrLf(body);
         }
         break;

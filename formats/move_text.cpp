@@ -35,7 +35,7 @@ bool AppendMarkOrEnd(const MoveEntry& e, int markSet, int width, std::size_t sta
                      std::string& out) {
   out += SideMark(markSet, SideOf(e.piece));
   if (!IsEndMarker(e.to)) return false;
-  out += EndWord(e.to);
+  out += EndWord(static_cast<EndCode>(e.to));
   Pad(out, start, width);
   return true;
 }

@@ -179,8 +179,7 @@ int RecordReader::ParseTovMoveLine(const char* line) {
 
   int m = game_.record.recordLength;
   if (number != m + 1 && number != m + 2) return MoveNothing;
-  long total = static_cast<long>(minutes) * 60 + secs;
-  int seconds = total < 0 ? 0 : total > 0xFFFF ? 0xFFFF : static_cast<int>(total);
+  const int seconds = ClampSeconds(static_cast<std::int64_t>(minutes) * 60 + secs);
   char buffer[13];
   text.copy(buffer, 12);
   buffer[12] = '\0';

@@ -12,13 +12,14 @@ namespace {
 
 // Pasted text is taken at most this many bytes at a time.
 constexpr std::size_t MaxPastedLineBytes = 999;
-constexpr int ViewEditing = 2;
 
 // One run over a pasted text: the record reader's steps, "#" lines skipped
 // first and the header keys tried after the setup lines.
 class PasteReader {
  public:
-  explicit PasteReader(Game& game) : reader_(game, DiagramStart::AsRead) { reader_.Reset(); }
+  explicit PasteReader(Game& game) : game_(game), reader_(game, DiagramStart::AsRead) {
+    reader_.Reset();
+  }
 
   // False when reading stops.
   bool ReadLine(const char* line) {
@@ -37,10 +38,12 @@ class PasteReader {
   int Finish(std::string& errorText) {
     const int result = reader_.Finish();
     errorText = reader_.errorText();
+    game_.view.rotated = reader_.rotated();
     return result;
   }
 
  private:
+  Game& game_;
   RecordReader reader_;
 };
 
@@ -64,42 +67,39 @@ int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {
 
 }  // namespace
 
-bool PasteAvailable(std::string_view text, int viewMode, bool replayRunning) {
-  if (replayRunning || viewMode == 0 || viewMode == 1 || viewMode == 8) return false;
+bool PasteAvailable(std::string_view text, const ViewState& view) {
+  if (view.replayRunning || InGame(view.mode) || view.mode == ViewMode::Preview) return false;
   if (text.size() < 6 || text.substr(0, 3) == "KBS") return false;
   // Texts of another program's board layout carry a frame character here.
   const std::string& frame = Sj("┏");
   return text.size() < 50 + frame.size() || text.substr(50, frame.size()) != frame;
 }
 
-int ReadPastedText(Game& game, std::string_view text, int viewMode, std::string& errorText) {
+int ReadPastedText(Game& game, std::string_view text, std::string& errorText) {
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
   const int result = ReadPastedLines(game, text, errorText);
   GameRecord& r = game.record;
   game.ui().SetModified(false);
-  if (viewMode == ViewEditing) {
+  if (game.view.mode == ViewMode::Editing) {
     if (r.recordLength > 0) {
       r.ClearRecord();
       WarningBox(game.ui(), Sj("盤面編集中なので、棋譜は消しました。"), Sj("警告"));
     }
   } else {
     r.recordName = Sj("(新規棋譜)");
+    game.ui().UpdateTitle();
     game.ui().RefreshRecordWindow();
   }
   return result;
 }
 
-int PasteText(Game& game, std::string_view text, int viewMode) {
+int PasteText(Game& game, std::string_view text) {
   if (text.empty() || text.front() == '\0') return 0;
   std::string errorText;
-  const int result = ReadPastedText(game, text, viewMode, errorText);
+  const int result = ReadPastedText(game, text, errorText);
   UiPort& ui = game.ui();
-  for (int cell = 11; cell <= 99; ++cell)
-    if (IsSquare(cell)) ui.RedrawCell(cell);
-  ui.RedrawStands();
-  ui.RedrawStandLabels();
-  ui.UpdateInfoPanel();
+  RedrawPosition(ui);
   if (result != 0) {
     ErrorBox(ui, Sj("棋譜・盤面読込みエラー\n") + errorText, "Tovu for Windows95");
   } else {

@@ -1,9 +1,9 @@
 #include "formats/record_open.h"
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 
@@ -17,15 +17,15 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
+  if (!ReadWholeFile(path, bytes)) return CannotOpen;
   std::string text = FileTextToCp932(bytes);
   if (IsCsaPath(path)) {
-    if (rotated != nullptr) *rotated = false;
-    return ReadCsaText(game, text, errorText);
+    game.view.rotated = false;
+    return static_cast<OpenResult>(ReadCsaText(game, text, errorText));
   }
-  return ReadRecordText(game, text, errorText, rotated);
+  return static_cast<OpenResult>(ReadRecordText(game, text, errorText));
 }
 
 }  // namespace tovu

@@ -9,15 +9,21 @@
 
 namespace tovu {
 
+// What a reader reports.
+enum OpenResult : int {
+  Opened = 0,           // read whole
+  OpenedWithError = 1,  // reading stopped at an error in the text; the error text says where
+  CannotOpen = -1,      // the file cannot be opened or read; nothing changed
+};
+
 // True when `path` names a CSA record (extension compared without case).
 bool IsCsaPath(const std::string& path);
 
 // Reads the file into `game`: 0, 1 with `errorText` (what was read before
 // the error stays), or -1 when the file cannot be read (nothing changed).
 // UTF-8 files are converted to CP932 first; LF and CR LF both end lines.
-// `rotated`, when given, receives the text record's 盤面回転 flag (false
-// for CSA records).
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText,
-                   bool* rotated = nullptr);
+// game.view.rotated becomes the text record's 盤面回転 flag (off for CSA
+// records, which have none).
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText);
 
 }  // namespace tovu

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "formats/file_writer.h"
 #include "formats/line_scan.h"
 #include "formats/text_lines.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 
@@ -152,7 +152,7 @@ int RecordReader::Finish() {
   return result_;
 }
 
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated) {
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText) {
   RecordReader reader(game);
   reader.Reset();
   std::string line;
@@ -164,14 +164,14 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
   });
   int result = reader.Finish();
   errorText = reader.errorText();
-  if (rotated != nullptr) *rotated = reader.rotated();
+  game.view.rotated = reader.rotated();
   return result;
 }
 
-int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
-  return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated);
+  return ReadRecordText(game, FileTextToCp932(bytes), errorText);
 }
 
 }  // namespace tovu

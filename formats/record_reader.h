@@ -17,15 +17,13 @@ namespace tovu {
 // "%d手目:\"%s\"" for a move (empty for a malformed diagram row) and what was
 // read before the failing line stays. Rule violations under ルール確認 are
 // warnings shown through game.ui(), not errors. Afterwards the board shows
-// the start position and the record counts as not modified. `rotated`, when
-// given, receives the 盤面回転 flag of the text.
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
-                   bool* rotated = nullptr);
+// the start position and the record counts as not modified; the 盤面回転
+// flag of the text goes to game.view.rotated.
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText);
 
 // The same for a file; UTF-8 files are converted first. -1 when the file
 // cannot be read, and then nothing has changed.
-int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
-                   bool* rotated = nullptr);
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText);
 
 // What one move text or move line gave.
 enum MoveLineResult : int {

@@ -6,12 +6,7 @@
 namespace tovu {
 
 std::string HandLine(const Position& pos, Side side, int handicap) {
-  int count[9] = {};
-  for (int c = HandBase; c < pos.handEnd && c < CellCount; ++c) {
-    PieceCode p = pos.cells[c];
-    if (p == 0 || p == Offboard || SideOf(p) != side) continue;
-    ++count[BaseKindOf(p)];
-  }
+  const HandCounts count = CountHand(pos, side);
   std::string line = SideWord(side, handicap) + Sj("手の持駒：");
   static constexpr int order[] = {Rook, Bishop, Gold, Silver, Knight, Lance, Pawn};
   bool any = false;

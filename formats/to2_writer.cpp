@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "formats/tov_writer.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -115,13 +115,13 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
 
 }  // namespace
 
-void WriteTo2Body(const Game& game, std::string& out, bool rotated, bool forMail) {
-  AppendTo2Text(game, out, rotated && !forMail, false, "\n");
+void WriteTo2Body(const Game& game, std::string& out, To2Body body) {
+  AppendTo2Text(game, out, game.view.rotated && body == To2Body::File, false, "\n");
 }
 
-int WriteTo2File(Game& game, const std::string& path, bool rotated) {
+int WriteTo2File(Game& game, const std::string& path) {
   std::string text;
-  AppendTo2Text(game, text, rotated, false, "\r\n");
+  AppendTo2Text(game, text, game.view.rotated, false, "\r\n");
   int result = WriteFileAtomically(path, text);
   if (result == WriteOk) game.record.changeCount = 0;
   return result;

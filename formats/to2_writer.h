@@ -18,13 +18,14 @@ enum To2Style : int {
 };
 
 // Writes the TO2 file of `game` to `path` (safely: a failed write leaves an
-// old file as it was). Returns 0, 1 (cannot create) or 2 (a write failed); on
-// 0 the record counts as saved.
-int WriteTo2File(Game& game, const std::string& path, bool rotated = false);
+// old file as it was); game.view.rotated adds the "盤面回転" line. Returns 0,
+// 1 (cannot create) or 2 (a write failed); on 0 the record counts as saved.
+int WriteTo2File(Game& game, const std::string& path);
 
-// Appends the file variant's text, "\n" line ends, to `out`. `forMail`
-// leaves out the "盤面回転" line.
-void WriteTo2Body(const Game& game, std::string& out, bool rotated, bool forMail = false);
+// Where the file variant's text goes: the mail text leaves out "盤面回転".
+enum class To2Body : int { File, Mail };
+// Appends the file variant's text, "\n" line ends, to `out`.
+void WriteTo2Body(const Game& game, std::string& out, To2Body body = To2Body::File);
 
 // Appends the clipboard variant (CR LF) to `buffer`.
 void BuildTo2Text(const Game& game, std::string& buffer);

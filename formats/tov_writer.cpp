@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -191,12 +191,12 @@ std::string TimeText(const GameRecord& record, int n) {
   return std::string(text, end);
 }
 
-std::string TovFileText(const Game& game, const std::string& path, bool rotated) {
-  return FileText(game, path, rotated, "\n");
+std::string TovFileText(const Game& game, const std::string& path) {
+  return FileText(game, path, game.view.rotated, "\n");
 }
 
-int WriteTovFile(Game& game, const std::string& path, bool rotated) {
-  int result = WriteFileAtomically(path, FileText(game, path, rotated, "\r\n"));
+int WriteTovFile(Game& game, const std::string& path) {
+  int result = WriteFileAtomically(path, FileText(game, path, game.view.rotated, "\r\n"));
   if (result == WriteOk) game.record.changeCount = 0;
   return result;
 }

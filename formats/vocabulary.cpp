@@ -127,7 +127,7 @@ const std::string& SideMark(int markSet, Side side) {
   }
 }
 
-const std::string& EndWord(int code) {
+const std::string& EndWord(EndCode code) {
   switch (code) {
     case 0:
       return Sj("投了");

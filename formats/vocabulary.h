@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/record.h"
 #include "model/types.h"
 
 namespace tovu {
@@ -31,7 +32,7 @@ const std::string& SideMark(int markSet, Side side);
 
 // End word of an EndCode (投了, 中断, 持将棋, 詰み, 千日手, 切れ負け, 入玉勝ち);
 // empty for a code with no word.
-const std::string& EndWord(int code);
+const std::string& EndWord(EndCode code);
 
 // Japanese handicap name (8 bytes, padded with full-width spaces) and the
 // English one (written as it stands) of a Handicap 0..8.

@@ -117,7 +117,9 @@ std::uint8_t ComputeDesignator(const Position& pos, int from, int to) {
   const Side side = SideOf(piece);
   const int target = to & 0x7F;
   const std::uint8_t flag =
-      (PromotionOption(pos, from, target) != 0 && (to & PromoteFlag) == 0) ? NoPromotionFlag : 0;
+      (PromotionOption(pos, from, target) != NoPromotion && (to & PromoteFlag) == 0)
+          ? NoPromotionFlag
+          : 0;
 
   // The rivals are the other pieces of the mover's code that reach the
   // target: walk back from the target along each of that code's moves. No

@@ -43,9 +43,7 @@ void Game::StoreEntry(int from, int to, int seconds) {
     e.designator = ComputeDesignator(pos, from, to);
   }
   record.recordLength = n;
-  // Whole seconds beyond 16 bits are kept at the largest value rather than
-  // wrapped round to a small one; a clock set back gives 0.
-  e.seconds = static_cast<std::uint16_t>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds);
+  e.seconds = ClampSeconds(seconds);
   ++record.changeCount;
 }
 

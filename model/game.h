@@ -8,16 +8,30 @@
 
 #include "model/position.h"
 #include "model/record.h"
+#include "model/settings.h"
 #include "model/ui_port.h"
 #include "model/view_state.h"
-#include "shell/settings.h"
 
 namespace tovu {
 
 // How MakeMove plays a move.
-enum MoveMode : int { PlayMove = 0, ReplayMove = 1, QuietMove = 4 };
+enum MoveMode : int {
+  PlayMove = 0,    // a move of the game in play: stored in the record and timed
+  ReplayMove = 1,  // a stored move played again on the board: nothing stored
+  QuietMove = 4,   // applied without storing and without any redraw (fast replays)
+};
 // What the user sees and hears of it.
-enum Feedback : int { Silent = 0, WithSound = 1, WithAnimation = 2 };
+enum Feedback : int {
+  Silent = 0,         // no sound, no animation
+  WithSound = 1,      // the piece sound
+  WithAnimation = 2,  // the piece slides to its square, then the piece sound
+};
+// What MakeMove reports.
+enum MoveOutcome : int {
+  EndReached = 0,          // an end marker was entered or reached: a game in play ends
+  GoesOn = 1,              // done (or nothing to do): play or replay may go on
+  FourfoldRepetition = 3,  // the position occurred the fourth time: a game in play ends
+};
 
 class Game {
  public:
@@ -26,9 +40,13 @@ class Game {
   Board board;
   GameRecord record;
   Settings settings;
-  ViewState view;  // the board view's mode, rotation and drag
+  ViewState view;                 // the board view's mode, rotation and drag
   std::int64_t clockRef = 0;      // when the current player's thinking began
   bool playClockStarted = false;  // the play clock has run in this game
+  // The game was started by resuming a suspended record (中断局面から再開, or
+  // the resume of the command line), not as a new or continued game: at its
+  // end the record may be written back by itself (棋譜自動保存).
+  bool resumedGame = false;
 
   UiPort& ui() { return *ui_; }
   const Clock& clock() const { return *clock_; }
@@ -51,15 +69,18 @@ class Game {
   Side SideOfEntry(int n) const;
 
   // Moves.
-  int MakeMove(int mode, int from, int to, int feedback);
-  void TakeBack(int mode, int feedback);
+  // `to` is a destination (+0x80 promotes), an EndCode or a StepCommand.
+  MoveOutcome MakeMove(MoveMode mode, int from, int to, Feedback feedback);
+  void TakeBack(MoveMode mode, Feedback feedback);
+  // Stores and plays move n read from a file: 0, a LegalityCode above 0 (a
+  // rule warning; the move was still played), or -1 (refused, nothing changed).
   int AppendRecordedMove(int n, int from, int to, int kind, int seconds, const char* text);
 
   // How often the position of `slot` with `side` to move has occurred.
   int RepetitionCount(int slot, Side side);
 
  private:
-  void PlayOnBoard(int mode, int from, int to, int feedback);
+  void PlayOnBoard(MoveMode mode, int from, int to, Feedback feedback);
   bool StepAllowed(int n, int& from, int& to);
 
   UiPort* ui_;

@@ -88,20 +88,21 @@ const PinEntry* FindPin(const PinBlock& block, int cell) {
 }
 }  // namespace
 
-int PromotionOption(const Position& pos, int from, int to) {
+PromotionChoice PromotionOption(const Position& pos, int from, int to) {
   to &= ~PromoteFlag;
-  if (from < 11 || from > 99) return 0;
+  if (from < 11 || from > 99) return NoPromotion;
   PieceCode p = pos.cells[from];
   int kind = KindOf(p);
-  if (p == Offboard || kind == Empty || kind == Gold || kind == King || IsPromoted(p)) return 0;
+  if (p == Offboard || kind == Empty || kind == Gold || kind == King || IsPromoted(p))
+    return NoPromotion;
   Side side = SideOf(p);
-  if (!InZone(from, side) && !InZone(to, side)) return 0;
+  if (!InZone(from, side) && !InZone(to, side)) return NoPromotion;
   int r = RankOf(to);
   bool lastRank = side == Black ? r == 1 : r == 9;
   bool lastTwo = side == Black ? r <= 2 : r >= 8;
-  if ((kind == Pawn || kind == Lance) && lastRank) return 2;
-  if (kind == Knight && lastTwo) return 2;
-  return 1;
+  if ((kind == Pawn || kind == Lance) && lastRank) return MustPromote;
+  if (kind == Knight && lastTwo) return MustPromote;
+  return MayPromote;
 }
 
 int PawnInFile(const Position& pos, int to, Side side) {
@@ -170,7 +171,7 @@ int IsPawnDropMate(Position& pos, const PinTable& pins, int from, int to) {
   return result;
 }
 
-int CheckMove(Position& pos, int from, int to, Side side) {
+LegalityCode CheckMove(Position& pos, int from, int to, Side side) {
   // Border cells are neither squares nor hand entries.
   if (from < 11 || from >= CellCount || (from <= 99 && !IsSquare(from)) ||
       (from > 99 && from < HandBase)) {
@@ -202,9 +203,9 @@ int CheckMove(Position& pos, int from, int to, Side side) {
       if (IsPawnDropMate(pos, pins, from, to)) return PawnDropMate;
     }
   } else {
-    int p = PromotionOption(pos, from, to);
-    if (p == 0 && promote) return PromotionNotPossible;
-    if (p == 2 && !promote) return PromotionRequired;
+    PromotionChoice p = PromotionOption(pos, from, to);
+    if (p == NoPromotion && promote) return PromotionNotPossible;
+    if (p == MustPromote && !promote) return PromotionRequired;
     int rf = RankOf(from), rt = RankOf(to);
     // Such cell differences match a knight's jump, but across the board's edge.
     if (kind == Knight && ((rf == 1 && rt == 9) || (rf == 9 && rt == 1))) return CannotReach;
@@ -223,7 +224,7 @@ int CheckMove(Position& pos, int from, int to, Side side) {
   return checks ? KingInCheck : Legal;
 }
 
-const char* LegalityText(int code) {
+const char* LegalityText(LegalityCode code) {
   switch (code) {
     case Legal:
       return "";

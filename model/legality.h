@@ -9,22 +9,30 @@
 
 namespace tovu {
 
+// Why CheckMove accepts or refuses a move.
 enum LegalityCode : int {
-  Legal = 0,
-  PawnDropMate = 2,
-  BadOrigin = 3,
-  EmptyOrigin = 4,
-  OpponentOrigin = 5,
-  OwnPieceOnDestination = 6,
-  DropOnOccupied = 7,
-  DeadSquareDrop = 8,
-  PromotionNotPossible = 9,
-  PromotionRequired = 10,
-  CannotReach = 11,
-  KingInCheck = 12,
-  TwoPawns = 13,
-  NotASquare = 14,
-  HandIndexBeyondEnd = 15,
+  Legal = 0,                  // the move is allowed
+  PawnDropMate = 2,           // a pawn dropped to give mate (打歩詰)
+  BadOrigin = 3,              // the origin is neither a square nor a hand entry
+  EmptyOrigin = 4,            // nothing stands on the origin
+  OpponentOrigin = 5,         // the piece on the origin is the other side's
+  OwnPieceOnDestination = 6,  // the destination holds a piece of the mover's
+  DropOnOccupied = 7,         // a drop onto an occupied square
+  DeadSquareDrop = 8,         // a drop where the piece could never move again
+  PromotionNotPossible = 9,   // promoting a drop, out of the zone, or a piece with no promoted form
+  PromotionRequired = 10,     // a pawn, lance or knight left where it could never move
+  CannotReach = 11,           // the piece does not move that way, or is blocked
+  KingInCheck = 12,           // the mover's king would stand in check
+  TwoPawns = 13,              // a second unpromoted pawn in the file (二歩)
+  NotASquare = 14,            // the destination is not a board square
+  HandIndexBeyondEnd = 15,    // a hand index past the end of the hand list
+};
+
+// What PromotionOption allows for a board move.
+enum PromotionChoice : int {
+  NoPromotion = 0,  // the move cannot promote
+  MayPromote = 1,   // the mover chooses
+  MustPromote = 2,  // the piece would have no move left unpromoted
 };
 
 struct PinEntry {
@@ -45,8 +53,8 @@ struct PinTable {
 // Room for any list of cells: list[0] is the count, cells follow.
 using CellList = std::uint8_t[48];
 
-int CheckMove(Position& pos, int from, int to, Side side);
-int PromotionOption(const Position& pos, int from, int to);
+LegalityCode CheckMove(Position& pos, int from, int to, Side side);
+PromotionChoice PromotionOption(const Position& pos, int from, int to);
 int DropAllowed(const Position& pos, int kind, int to, Side side);
 int PawnInFile(const Position& pos, int to, Side side);
 int Attackers(const Position& pos, int target, Side side, int max, std::uint8_t* list);
@@ -56,7 +64,7 @@ void ComputePins(const Position& pos, PinTable& pins);
 int IsPawnDropMate(Position& pos, const PinTable& pins, int from, int to);
 
 // The status-bar text of a refusal (" 打歩詰です。", "二歩です。", ...), CP932.
-const char* LegalityText(int code);
+const char* LegalityText(LegalityCode code);
 
 // A move as the record stores it: from (square or hand index) and to (+0x80
 // when promoting).

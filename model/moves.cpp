@@ -104,7 +104,7 @@ int UndoMove(Position& pos, int from, int to, PieceCode piece, PieceCode capture
 }
 
 // The board part of a move on slot 0, with its redraw requests.
-void Game::PlayOnBoard(int mode, int from, int to, int feedback) {
+void Game::PlayOnBoard(MoveMode mode, int from, int to, Feedback feedback) {
   Position& pos = board.slot[0];
   if (mode != QuietMove) {
     if (settings.lastMoveMark != 0) ui().RemoveLastMoveMark();
@@ -139,7 +139,7 @@ bool Game::StepAllowed(int n, int& from, int& to) {
   return from >= 11 && to >= 11 && MoveCellsUsable(board.slot[0], from, to);
 }
 
-int Game::MakeMove(int mode, int from, int to, int feedback) {
+MoveOutcome Game::MakeMove(MoveMode mode, int from, int to, Feedback feedback) {
   if (mode == PlayMove) ui().StopPlayClock();
   board.workSlot = 0;
   bool clockRuns = mode == PlayMove && playClockStarted;
@@ -158,25 +158,25 @@ int Game::MakeMove(int mode, int from, int to, int feedback) {
       ui().StartPlayClock();
       clockRef = clock().Now();
     }
-    return 1;
+    return GoesOn;
   }
   if (to == StepForward) {
     if (!StepAllowed(board.plyCount + 1, from, to)) {
       if (clockRuns) ui().StartPlayClock();
-      return 1;
+      return GoesOn;
     }
   } else if (to >= 11 && !MoveCellsUsable(board.slot[0], from, to)) {
     // Not a move the cells can carry (off the board, an empty origin).
     if (clockRuns) ui().StartPlayClock();
-    return 1;
+    return GoesOn;
   }
 
   if (mode == PlayMove) {
     std::int64_t now = clock().Now();
-    std::int64_t seconds = now - clockRef;
+    const int seconds = ClampSeconds(now - clockRef);
     clockRef = now;
     record.ReleaseCommentsFrom(board.plyCount + 1);
-    StoreEntry(from, to, static_cast<int>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds));
+    StoreEntry(from, to, seconds);
     if (record.IsModified()) ui().SetModified(true);
   }
   if (mode == PlayMove || mode == ReplayMove) ui().RedrawRecordRow(board.plyCount + 1);
@@ -184,7 +184,7 @@ int Game::MakeMove(int mode, int from, int to, int feedback) {
   if (to != Resign) {
     if (to <= 10) {
       ui().RefreshRecordWindow();
-      return 0;
+      return EndReached;
     }
     PlayOnBoard(mode, from, to, feedback);
   }
@@ -193,7 +193,7 @@ int Game::MakeMove(int mode, int from, int to, int feedback) {
   ++board.plyCount;
   AssertPositionSound(board.slot[0]);
 
-  if (mode == QuietMove) return 1;
+  if (mode == QuietMove) return GoesOn;
   if (settings.lastMoveMark != 0) ui().RedrawLastMoveMark();
   ui().RedrawStands();
   if (settings.emphasiseTurn) ui().RedrawStandLabels();
@@ -202,17 +202,17 @@ int Game::MakeMove(int mode, int from, int to, int feedback) {
   ui().UpdateInfoPanel();
 
   if (mode == PlayMove) clockRef = clock().Now();
-  if (to == Resign) return 0;
-  if (!settings.ruleCheck) return 1;
-  if (RepetitionCount(0, board.sideToMove) < 4) return 1;
+  if (to == Resign) return EndReached;
+  if (!settings.ruleCheck) return GoesOn;
+  if (RepetitionCount(0, board.sideToMove) < 4) return GoesOn;
 
-  if (mode != PlayMove) return 3;
+  if (mode != PlayMove) return FourfoldRepetition;
   record.ReleaseCommentsFrom(board.plyCount + 1);
   StoreEntry(from, Repetition, 0);
   ui().StopPlayClock();
   ui().WarningSound();
   ui().MessageBox(Sj("千日手です。"), std::string(), MbOk | MbIconInformation);
-  return 3;
+  return FourfoldRepetition;
 }
 
 }  // namespace tovu

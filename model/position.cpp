@@ -34,19 +34,17 @@ bool OnBoard(const Position& pos, PieceId id) {
   return IsSquare(pos.cellOf[id]);
 }
 
-struct HandCount {
-  int n[2][9] = {};
-};
-HandCount CountHand(const Position& pos) {
-  HandCount h;
-  for (int c = HandBase; c < pos.handEnd && c < CellCount; ++c) {
-    PieceCode p = pos.cells[c];
-    if (p == 0 || p == Offboard) continue;
-    ++h.n[SideOf(p) == Black ? 0 : 1][BaseKindOf(p)];
-  }
-  return h;
-}
 }  // namespace
+
+HandCounts CountHand(const Position& pos, Side side) {
+  HandCounts count{};
+  for (int c = HandBase; c < pos.handEnd && c < CellCount; ++c) {
+    const PieceCode p = pos.cells[c];
+    if (p == 0 || p == Offboard || SideOf(p) != side) continue;
+    ++count[BaseKindOf(p)];
+  }
+  return count;
+}
 
 // One line per file (cell file*10 + 0..9): the border cell, then ranks 1..9.
 const PieceCode InitialCells[100] = {
@@ -176,9 +174,7 @@ void CorrectKingIds(Position& pos) {
 
 bool PositionsEqual(const Position& a, const Position& b) {
   if (std::memcmp(a.cells + 11, b.cells + 11, 99 - 11 + 1) != 0) return false;
-  HandCount ha = CountHand(a);
-  HandCount hb = CountHand(b);
-  return std::memcmp(&ha, &hb, sizeof ha) == 0;
+  return CountHand(a, Black) == CountHand(b, Black) && CountHand(a, White) == CountHand(b, White);
 }
 
 bool PositionInvariantHolds(const Position& pos) {

@@ -3,6 +3,7 @@
 // object that holds the three slots and the record's start position.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/types.h"
@@ -49,6 +50,10 @@ bool PositionsEqual(const Position& a, const Position& b);
 
 // Consistency of ids, cells and the border; used by tests and debug checks.
 bool PositionInvariantHolds(const Position& pos);
+
+// How many pieces of each base kind (index 1..8) `side` holds in hand.
+using HandCounts = std::array<int, 9>;
+HandCounts CountHand(const Position& pos, Side side);
 
 // The board: three slots (0 current, 1 scratch, 2 spare), the slot the rule
 // routines act on, the side to move and move number of slot 0, and the start

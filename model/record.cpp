@@ -69,8 +69,8 @@ const std::string* GameRecord::CommentOf(int n) const {
   return &comments_[s];
 }
 
-int GameRecord::AddComment(int n, const std::string& text) {
-  if (n < 0 || n > MaxEntries) return -1;
+CommentResult GameRecord::AddComment(int n, const std::string& text) {
+  if (n < 0 || n > MaxEntries) return CommentNoMemory;
   bool newline = text.empty() || text.back() != '\n';
   std::size_t added = text.size() + (newline ? 1 : 0);
   int s = entries[n].comment;
@@ -79,7 +79,7 @@ int GameRecord::AddComment(int n, const std::string& text) {
     int free = 0;
     for (int c = 1; c <= MaxComments && free == 0; ++c)
       if (!slotUsed_[c]) free = c;
-    if (free == 0) return -2;
+    if (free == 0) return CommentSlotsFull;
     try {
       std::string copy;
       copy.reserve(added);
@@ -87,13 +87,13 @@ int GameRecord::AddComment(int n, const std::string& text) {
       if (newline) copy.push_back('\n');
       comments_[free] = std::move(copy);
     } catch (const std::bad_alloc&) {
-      return -1;
+      return CommentNoMemory;
     }
     slotUsed_[free] = true;
     entries[n].comment = static_cast<std::uint16_t>(free);
   } else {
     std::string& old = comments_[s];
-    if (old.size() + added > MaxCommentBytes) return -3;
+    if (old.size() + added > MaxCommentBytes) return CommentTooLong;
     try {
       // Build the whole text first: when memory runs out the old one stays.
       std::string joined;
@@ -103,11 +103,11 @@ int GameRecord::AddComment(int n, const std::string& text) {
       if (newline) joined.push_back('\n');
       old = std::move(joined);
     } catch (const std::bad_alloc&) {
-      return -1;
+      return CommentNoMemory;
     }
   }
   ++changeCount;
-  return 0;
+  return CommentStored;
 }
 
 void GameRecord::DeleteComment(int n) {

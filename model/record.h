@@ -19,7 +19,18 @@ enum EndCode : std::uint8_t {
   EnteringKing = 10,  // 入玉勝ち (vocabulary only)
 };
 // Step commands travel in the same byte as end codes (MakeMove only).
-enum StepCommand : std::uint8_t { TakeBackTwo = 2, TakeBackOne = 3, StepForward = 8 };
+enum StepCommand : std::uint8_t {
+  TakeBackTwo = 2,  // 待った: both players' last moves
+  TakeBackOne = 3,  // the last move
+  StepForward = 8,  // the next stored move
+};
+// What AddComment reports.
+enum CommentResult : int {
+  CommentStored = 0,      // the text was stored or added
+  CommentNoMemory = -1,   // no memory for the text (or no such entry); nothing changed
+  CommentSlotsFull = -2,  // all 300 comment slots are in use
+  CommentTooLong = -3,    // the comment would exceed 2,046 bytes
+};
 constexpr bool IsEndMarker(std::uint8_t to) {
   return to <= 10;
 }
@@ -34,6 +45,13 @@ struct MoveEntry {
   std::uint16_t seconds = 0;
 };
 static_assert(sizeof(MoveEntry) == 10);
+
+// A move's seconds as an entry keeps them: a clock set back gives 0, and
+// whole seconds beyond 16 bits stay at the largest value rather than wrap
+// round to a small one.
+constexpr std::uint16_t ClampSeconds(std::int64_t seconds) {
+  return static_cast<std::uint16_t>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds);
+}
 
 inline constexpr int MaxEntries = 2000;
 inline constexpr int MaxComments = 300;
@@ -68,8 +86,8 @@ class GameRecord {
   void ReleaseCommentsFrom(int n);
   // Text of entry n's comment, or nullptr.
   const std::string* CommentOf(int n) const;
-  // 0, -1 (no memory), -2 (all 300 slots used), -3 (over 2,046 bytes).
-  int AddComment(int n, const std::string& text);
+  // Adds `text` (ended by a line break) to entry n's comment.
+  CommentResult AddComment(int n, const std::string& text);
   void DeleteComment(int n);
   bool AnyComment() const;
   int TimeUsedUpTo(int n) const;

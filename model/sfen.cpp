@@ -156,11 +156,7 @@ std::string ToSfen(const Position& pos, Side sideToMove, int moveNumber) {
   }
   out += sideToMove == Black ? " b " : " w ";
 
-  int hand[2][9] = {};
-  for (int c = HandBase; c < pos.handEnd && c < CellCount; ++c) {
-    PieceCode p = pos.cells[c];
-    if (p != 0 && p != Offboard) ++hand[SideOf(p) == Black ? 0 : 1][BaseKindOf(p)];
-  }
+  const HandCounts hand[2] = {CountHand(pos, Black), CountHand(pos, White)};
   std::size_t before = out.size();
   for (int side = 0; side < 2; ++side)
     for (int k : HandOrder) {

@@ -4,7 +4,7 @@
 
 namespace tovu {
 
-void Game::TakeBack(int mode, int feedback) {
+void Game::TakeBack(MoveMode mode, Feedback feedback) {
   if (board.plyCount < 1) return;
   board.sideToMove = OtherSide(board.sideToMove);
   const MoveEntry& e = record.entries[board.plyCount];

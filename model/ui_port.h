@@ -21,10 +21,16 @@ enum MessageFlags : int {
   MbIconExclamation = 0x30,
   MbIconInformation = 0x40,
 };
-enum MessageAnswer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+enum MessageAnswer : int {
+  IdOk = 1,      // OK
+  IdCancel = 2,  // Cancel, or the box was closed: the caller abandons what it was doing
+  IdYes = 6,     // Yes
+  IdNo = 7,      // No
+};
 
-// What an open or save dialog shows. Texts are CP932; `filterIndex` is
-// 1-based and comes back as the filter the user chose.
+// What an open or save dialog shows. Texts are CP932, the folder and the
+// name the system's bytes; `filterIndex` is 1-based and comes back as the
+// filter the user chose.
 struct FileDialogRequest {
   std::string title;
   std::vector<std::string> filters;   // labels, e.g. "棋譜(*.tov)"
@@ -33,6 +39,8 @@ struct FileDialogRequest {
   std::string folder;            // initial folder ("" = current)
   std::string name;              // proposed file name (save dialogs)
   std::string defaultExtension;  // without the dot
+  bool mustExist = false;        // open dialogs: only an existing file in an existing folder
+  bool askToReplace = false;     // save dialogs: the dialog's own question before replacing
 };
 
 // What changed on screen; the view turns each into a local repaint.
@@ -94,6 +102,16 @@ inline UiPort& NullUi() {
 inline const Clock& SystemClock() {
   static const Clock clock;  // stateless
   return clock;
+}
+
+// Every square, both stands, their labels and the information panel, after
+// the whole position changed (a record opened or pasted).
+inline void RedrawPosition(UiPort& ui) {
+  for (int file = 1; file <= 9; ++file)
+    for (int rank = 1; rank <= 9; ++rank) ui.RedrawCell(file * 10 + rank);
+  ui.RedrawStands();
+  ui.RedrawStandLabels();
+  ui.UpdateInfoPanel();
 }
 
 // The warning sound, then a message box with the stop icon.

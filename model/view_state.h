@@ -19,7 +19,9 @@ enum class ViewMode : std::uint8_t {
   Preview = 8,        // the print preview is drawn instead of the board
 };
 
-constexpr bool InGame(ViewMode m) { return m == ViewMode::Playing || m == ViewMode::PlayingLifted; }
+constexpr bool InGame(ViewMode m) {
+  return m == ViewMode::Playing || m == ViewMode::PlayingLifted;
+}
 constexpr bool InEditing(ViewMode m) {
   return m == ViewMode::Editing || m == ViewMode::EditingLifted;
 }
@@ -29,9 +31,9 @@ constexpr bool IsLifted(ViewMode m) {
 
 // How a lifted piece follows the mouse.
 enum class DragState : std::uint8_t {
-  None = 0,     // nothing lifted
-  Dragging = 1, // carried with the button held
-  Lifted = 2,   // lifted by a click; the next click drops it
+  None = 0,      // nothing lifted
+  Dragging = 1,  // carried with the button held
+  Lifted = 2,    // lifted by a click; the next click drops it
 };
 
 // The move being entered: the picked cell (a square 11..99, a hand index
@@ -47,7 +49,7 @@ struct ViewState {
   bool rotated = false;  // 盤面回転: the board turned by 180°
   DragState drag = DragState::None;
   PendingMove pending;
-  int lastDestination = 0;  // the square the last-move mark was drawn on
+  int lastDestination = 0;     // the square the last-move mark was drawn on
   bool replayRunning = false;  // an automatic replay is stepping
 };
 

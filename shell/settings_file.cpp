@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <system_error>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {

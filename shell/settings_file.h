@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings.h"
+#include "model/settings.h"
 
 namespace tovu {
 

@@ -1,7 +1,7 @@
 #include "shell/text_lists.h"
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 

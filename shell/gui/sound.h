@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "model/settings.h"
 #include "shell/gui/sound_port.h"
-#include "shell/settings.h"
 
 namespace tovu {
 

@@ -3,7 +3,7 @@
 // the module plugs in without the window knowing how it plays.
 #pragma once
 
-#include "shell/settings.h"
+#include "model/settings.h"
 
 namespace tovu {
 

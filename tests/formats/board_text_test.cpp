@@ -7,18 +7,20 @@
 #include <string>
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/diagrams.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
 
+using testing::FileBytes;
 using testing::RecordingUi;
 
 // Black's bishop takes on 22 and promotes, White's silver takes back.
@@ -60,11 +62,6 @@ class BoardText : public ::testing::Test {
     std::string out;
     WriteBoardTemplate(game, dateTime, variant, Utf8ToCp932(tmplUtf8), out);
     return Cp932ToUtf8(out);
-  }
-  std::string FileBytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-    return bytes;
   }
 
   RecordingUi ui;

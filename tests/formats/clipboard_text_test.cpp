@@ -150,26 +150,30 @@ TEST(PasteAvailable, TextAndModes) {
   const std::string frameAt50 = std::string(50, ' ') + frame + "xx";
   struct Case {
     std::string text;
-    int viewMode;
+    ViewMode mode;
     bool replay;
     bool available;
   };
   const Case cases[] = {
-      {"abcdef", 4, false, true},
-      {"abcde", 4, false, false},
-      {"KBS text", 4, false, false},
-      {frameAt50, 4, false, false},
-      {std::string(49, ' ') + frame + "xx", 4, false, true},
-      {"abcdef", 0, false, false},
-      {"abcdef", 1, false, false},
-      {"abcdef", 8, false, false},
-      {"abcdef", 2, false, true},
-      {"abcdef", 5, false, true},
-      {"abcdef", 4, true, false},
+      {"abcdef", ViewMode::Viewing, false, true},
+      {"abcde", ViewMode::Viewing, false, false},
+      {"KBS text", ViewMode::Viewing, false, false},
+      {frameAt50, ViewMode::Viewing, false, false},
+      {std::string(49, ' ') + frame + "xx", ViewMode::Viewing, false, true},
+      {"abcdef", ViewMode::Playing, false, false},
+      {"abcdef", ViewMode::PlayingLifted, false, false},
+      {"abcdef", ViewMode::Preview, false, false},
+      {"abcdef", ViewMode::Editing, false, true},
+      {"abcdef", ViewMode::Replaying, false, true},
+      {"abcdef", ViewMode::Viewing, true, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PasteAvailable(c.text, c.viewMode, c.replay), c.available)
-        << c.text.size() << " bytes, mode " << c.viewMode;
+  for (const Case& c : cases) {
+    ViewState view;
+    view.mode = c.mode;
+    view.replayRunning = c.replay;
+    EXPECT_EQ(PasteAvailable(c.text, view), c.available)
+        << c.text.size() << " bytes, mode " << static_cast<int>(c.mode);
+  }
 }
 
 class Paste : public ::testing::Test {
@@ -190,7 +194,7 @@ TEST_F(Paste, CopiedTovTextComesBack) {
 
   game.record.recordName = "old";
   ui.modified = true;
-  EXPECT_EQ(PasteText(game, text, 4), 0);
+  EXPECT_EQ(PasteText(game, text), 0);
   EXPECT_FALSE(ui.modified);
   EXPECT_EQ(game.record.blackName, "Black");
   EXPECT_EQ(game.record.whiteName, "White");
@@ -216,7 +220,7 @@ TEST_F(Paste, EmptyRecordKeepsNamesAndTo2LosesOnlyTimes) {
   source.record.whiteName = "W";
   std::string text;
   BuildTovText(source, text);
-  EXPECT_EQ(PasteText(game, text, 4), 0);
+  EXPECT_EQ(PasteText(game, text), 0);
   EXPECT_EQ(game.record.recordLength, 0);
   EXPECT_EQ(game.record.blackName, "B");
   EXPECT_EQ(game.record.whiteName, "W");
@@ -225,7 +229,7 @@ TEST_F(Paste, EmptyRecordKeepsNamesAndTo2LosesOnlyTimes) {
   source.settings.to2Style = 2;
   text.clear();
   BuildTo2Text(source, text);
-  EXPECT_EQ(PasteText(game, text, 4), 0);
+  EXPECT_EQ(PasteText(game, text), 0);
   ASSERT_EQ(game.record.recordLength, 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(game.record.entries[i].to, source.record.entries[i].to) << i;
@@ -243,12 +247,12 @@ std::string EvenDiagram(bool whiteHandLine) {
 
 TEST_F(Paste, DiagramWithBothHandsStaysADiagram) {
   std::string error;
-  ASSERT_EQ(ReadPastedText(game, EvenDiagram(true), 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, EvenDiagram(true), error), 0);
   EXPECT_EQ(game.board.startIsCustom, 1);
   EXPECT_EQ(game.record.handicap, 0);
   // Without White's hand line the pieces left over go to White and the
   // position is compared with the standard setups.
-  ASSERT_EQ(ReadPastedText(game, EvenDiagram(false), 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, EvenDiagram(false), error), 0);
   EXPECT_EQ(game.board.startIsCustom, 0);
   // A file read does compare: the same text is an ordinary even game there.
   ASSERT_EQ(ReadRecordText(game, EvenDiagram(true), error), 0);
@@ -265,7 +269,7 @@ TEST_F(Paste, BoardWithWhiteToMoveAndRemainingPieces) {
         "| ・ ・ ・ ・ ・ ・ ・ ・ ・|八\n| ・ ・ ・ ・ 玉 ・ ・ ・ ・|九\n"
         "+---------------------------+\n先手の持駒：飛\n後手番\n");
   std::string error;
-  ASSERT_EQ(ReadPastedText(game, text, 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, text, error), 0);
   EXPECT_EQ(game.board.start.sideToMove, White);
   EXPECT_EQ(game.board.sideToMove, White);
   EXPECT_EQ(game.board.startIsCustom, 1);
@@ -306,7 +310,7 @@ TEST_F(Paste, StartIsFixedAtTheFirstMoveLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Cp932ToUtf8(c.lines));
     std::string error;
-    EXPECT_EQ(ReadPastedText(game, diagram + c.lines, 4, error), c.result);
+    EXPECT_EQ(ReadPastedText(game, diagram + c.lines, error), c.result);
     EXPECT_EQ(error, c.errorText);
     EXPECT_EQ(ToSfen(game.board.start.pos, game.board.start.sideToMove, 1), start);
     EXPECT_EQ(game.record.recordLength, c.length);
@@ -319,16 +323,16 @@ TEST_F(Paste, HashLinesAreSkippedFirst) {
   std::string error;
   ASSERT_EQ(ReadRecordText(game, U("# 対  局  日：2020/01/01\n"), error), 0);
   EXPECT_EQ(game.record.startTime, "2020/01/01");
-  ASSERT_EQ(ReadPastedText(game, U("# 対  局  日：2020/01/01\n"), 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, U("# 対  局  日：2020/01/01\n"), error), 0);
   EXPECT_EQ(game.record.startTime, "");
-  ASSERT_EQ(ReadPastedText(game, text, 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, text, error), 0);
   EXPECT_EQ(game.record.startTime, "2021/02/03");
 }
 
 TEST_F(Paste, LinesAreTakenInPiecesOf999Bytes) {
   const std::string text = "*" + std::string(1500, 'a') + "\n";
   std::string error;
-  ASSERT_EQ(ReadPastedText(game, text, 4, error), 0);
+  ASSERT_EQ(ReadPastedText(game, text, error), 0);
   ASSERT_NE(game.record.CommentOf(0), nullptr);
   EXPECT_EQ(*game.record.CommentOf(0), std::string(998, 'a') + "\n");
 }
@@ -349,7 +353,7 @@ TEST_F(Paste, ErrorsKeepWhatWasReadBefore) {
   for (const Case& c : cases) {
     RecordingUi local;
     Game g(local);
-    EXPECT_EQ(PasteText(g, c.text, 4), 1);
+    EXPECT_EQ(PasteText(g, c.text), 1);
     EXPECT_EQ(g.record.recordLength, c.length);
     ASSERT_EQ(local.boxes.size(), 1u);
     EXPECT_EQ(local.boxes[0].text, U("棋譜・盤面読込みエラー\n") + c.errorText);
@@ -358,7 +362,7 @@ TEST_F(Paste, ErrorsKeepWhatWasReadBefore) {
   }
   RecordingUi local;
   Game g(local);
-  PasteText(g, cases[0].text, 4);
+  PasteText(g, cases[0].text);
   EXPECT_EQ(g.record.title, "T");
 }
 
@@ -368,22 +372,32 @@ TEST_F(Paste, BoardEditingDropsTheMoves) {
   std::string text;
   BuildTovText(source, text);
   game.record.recordName = "kept";
+  game.view.mode = ViewMode::Editing;
   std::string error;
-  ASSERT_EQ(ReadPastedText(game, text, 2, error), 0);
+  ASSERT_EQ(ReadPastedText(game, text, error), 0);
   EXPECT_EQ(game.record.recordLength, 0);
   EXPECT_EQ(game.record.recordName, "kept");
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, U("盤面編集中なので、棋譜は消しました。"));
   EXPECT_EQ(ui.boxes[0].caption, U("警告"));
   // A text without moves gives no warning.
-  ASSERT_EQ(ReadPastedText(game, EvenDiagram(true), 2, error), 0);
+  ASSERT_EQ(ReadPastedText(game, EvenDiagram(true), error), 0);
   EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(Paste, RotationFollowsTheText) {
+  std::string error;
+  ASSERT_EQ(ReadPastedText(game, U("盤面回転\n") + EvenDiagram(true), error), 0);
+  EXPECT_TRUE(game.view.rotated);
+  // Copied texts carry no rotation line: reading one starts unrotated.
+  ASSERT_EQ(ReadPastedText(game, EvenDiagram(true), error), 0);
+  EXPECT_FALSE(game.view.rotated);
 }
 
 TEST_F(Paste, EmptyTextDoesNothing) {
   Play(game, {{77, 76}});
-  EXPECT_EQ(PasteText(game, "", 4), 0);
-  EXPECT_EQ(PasteText(game, std::string("\0abc", 4), 4), 0);
+  EXPECT_EQ(PasteText(game, ""), 0);
+  EXPECT_EQ(PasteText(game, std::string("\0abc", 4)), 0);
   EXPECT_EQ(game.record.recordLength, 1);
   EXPECT_TRUE(ui.statusTexts.empty());
   EXPECT_TRUE(ui.events.empty());

@@ -11,48 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "model/game.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
+#include "support/corpus.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"
 
 namespace tovu {
 namespace {
 
-const std::string CorpusDir = TOVU_CORPUS_DIR;
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == '\t') fields.emplace_back();
-  return fields;
-}
-
-struct TruthRow {
-  std::string moves, finalSfen, end, initialSfen;
-};
-
-std::map<std::string, TruthRow> LoadTruth() {
-  std::map<std::string, TruthRow> rows;
-  std::ifstream in(CorpusDir + "/truth.tsv");
-  std::string line;
-  std::getline(in, line);  // column names
-  while (std::getline(in, line)) {
-    std::vector<std::string> f = SplitTabs(line);
-    f.resize(6);
-    rows[f[0]] = {f[1], f[2], f[3], f[4]};
-  }
-  return rows;
-}
+using testing::LoadTruth;
+using testing::SplitTabs;
+using testing::TruthRow;
 
 std::vector<std::string> CorpusFiles() {
   std::vector<std::string> files;
-  std::ifstream in(CorpusDir + "/MANIFEST.tsv");
+  std::ifstream in(testing::CorpusDir() + "/MANIFEST.tsv");
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line))
@@ -192,7 +169,7 @@ PlainFacts ReadPlainFacts(const std::string& path) {
 // Opens one corpus file with the reader its extension selects and compares
 // what it gives with truth.tsv and the table of differences.
 void CheckCorpusFile(const std::string& file, const TruthRow* row) {
-  const std::string path = CorpusDir + "/" + file;
+  const std::string path = testing::CorpusDir() + "/" + file;
   ASSERT_NE(row, nullptr) << "not in truth.tsv";
   const Difference* diff = FindDifference(file);
   if (row->finalSfen.empty()) {
@@ -247,9 +224,10 @@ void CheckCorpusFile(const std::string& file, const TruthRow* row) {
 }
 
 TEST(Corpus, EveryRecordOpensAndGivesWhatItHolds) {
+  TOVU_REQUIRE_CORPUS();
   const std::map<std::string, TruthRow> truth = LoadTruth();
   const std::vector<std::string> files = CorpusFiles();
-  ASSERT_GT(files.size(), 100u) << "corpus not found at " << CorpusDir;
+  ASSERT_GT(files.size(), 100u) << testing::CorpusMissingText();
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     auto row = truth.find(file);

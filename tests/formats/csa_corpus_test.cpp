@@ -4,38 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "formats/csa_reader.h"
+#include "support/corpus.h"
 #include "support/final_position.h"
 
 namespace tovu {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Truth {
-  std::string moves, finalSfen, end;
-};
-
-std::map<std::string, Truth> ReadTruth() {
-  std::map<std::string, Truth> truth;
-  std::ifstream in(TOVU_CORPUS_DIR "/truth.tsv");
-  std::string line;
-  std::getline(in, line);  // column names
-  while (std::getline(in, line)) {
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    std::string col;
-    while (std::getline(ss, col, '\t')) cols.push_back(col);
-    if (cols.size() >= 4) truth[cols[0]] = {cols[1], cols[2], cols[3]};
-  }
-  return truth;
-}
 
 // The end entry we store for the ends truth.tsv names; -1 for none. A win
 // by declaration (%KACHI) has no end code in our records.
@@ -74,9 +54,10 @@ const Difference kDifferences[] = {
 };
 
 TEST(CsaCorpus, EveryRecordOpensAndReachesItsPosition) {
-  const fs::path dir = fs::path(TOVU_CORPUS_DIR) / "csa";
+  TOVU_REQUIRE_CORPUS();
+  const fs::path dir = fs::path(testing::CorpusDir()) / "csa";
   ASSERT_TRUE(fs::is_directory(dir));
-  std::map<std::string, Truth> truth = ReadTruth();
+  const std::map<std::string, testing::TruthRow> truth = testing::LoadTruth();
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".csa") continue;

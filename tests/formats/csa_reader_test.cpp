@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/final_position.h"
 #include "model/text.h"
+#include "support/final_position.h"
 #include "support/recording_ui.h"
 
 namespace tovu {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "model/sfen.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "formats/board_text.h"
-#include "formats/file_writer.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
@@ -83,8 +83,9 @@ TEST_F(Mail, SecondFormatAddsTheTo2Record) {
   BuildTo2Text(game, to2);
   EXPECT_EQ(Clip(2), Clip(1) + "\r\n" + to2);
   // The file variant takes the file's TO2 text, without a rotation line.
+  game.view.rotated = true;
   std::string body;
-  WriteTo2Body(game, body, true, true);
+  WriteTo2Body(game, body, To2Body::Mail);
   const std::string file = MailFileText(game, 2, dateTime);
   EXPECT_EQ(file, MailFileText(game, 1, dateTime) + "\r\n" + ToCrLf(body));
   EXPECT_EQ(file.find(U("盤面回転")), std::string::npos);

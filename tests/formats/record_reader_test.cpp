@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/diagrams.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"
@@ -284,12 +284,13 @@ TEST(RecordReader, DiagramAndHandLinesAfterTheStartLeaveTheBoardAlone) {
 TEST(RecordReader, RotatedLineSetsTheFlag) {
   Game game;
   std::string error;
-  bool rotated = false;
-  ASSERT_EQ(
-      ReadRecordText(game, Sj("盤面回転\n   1 ７六歩(77)   ( 0:00/00:00:00)\n"), error, &rotated),
-      0);
-  EXPECT_TRUE(rotated);
+  ASSERT_EQ(ReadRecordText(game, Sj("盤面回転\n   1 ７六歩(77)   ( 0:00/00:00:00)\n"), error), 0);
+  EXPECT_TRUE(game.view.rotated);
   EXPECT_EQ(game.record.recordLength, 1);
+  // A record without the line turns the board back, as the reset before
+  // the first line clears the flag.
+  ASSERT_EQ(ReadRecordText(game, Sj("   1 ７六歩(77)   ( 0:00/00:00:00)\n"), error), 0);
+  EXPECT_FALSE(game.view.rotated);
 }
 
 TEST(RecordReader, MoveTextFormsThatMeanTheSameMove) {

@@ -8,41 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "model/designator.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
 
 constexpr int B = 0x80;
 
-struct Entry {
-  int from, to, piece, designator;
-};
-
-void Fill(Game& game, const std::vector<Entry>& entries) {
-  std::vector<testing::StoredMove> moves;
-  for (const Entry& x : entries) moves.push_back({x.from, x.to, x.piece, x.designator, 5});
-  testing::FillRecord(game, moves);
-}
-
-// Golds shuttling, Black first: ６八金 ４二金 ６九金 ４一金 ...
-std::vector<Entry> Shuttle(int count) {
-  std::vector<Entry> v;
-  for (const testing::StoredMove& m : testing::GoldShuttle(count))
-    v.push_back({m.from, m.to, m.piece, 1});
-  return v;
-}
-
-std::string U(const std::string& cp932) {
-  return Cp932ToUtf8(cp932);
-}
-
+// TO2 texts carry no times: the stored entries of the test games serve as they are.
+using Entry = testing::StoredMove;
+constexpr auto& Fill = testing::FillRecord;
+constexpr auto& Shuttle = testing::GoldShuttle;
 using testing::SplitLines;
+using testing::U;
 
 class To2Writer : public ::testing::Test {
  protected:
@@ -53,7 +37,7 @@ class To2Writer : public ::testing::Test {
   }
   std::vector<std::string> File() {
     std::string out;
-    WriteTo2Body(*game, out, false);
+    WriteTo2Body(*game, out);
     return SplitLines(U(out));
   }
   std::vector<std::string> Clipboard() {
@@ -99,7 +83,7 @@ TEST_F(To2Writer, PrivateMarksFollowTheSwitchOfEachOutput) {
   Fill(*game, Shuttle(2));
   game->settings.privateCharFile = 1;
   std::string file;
-  WriteTo2Body(*game, file, false);
+  WriteTo2Body(*game, file);
   std::string clip;
   BuildTo2Text(*game, clip);
   std::string userLine = "\xF0\xA7" + Sj("６八金") + "    " + "\xF0\xA6" + Sj("４二金");
@@ -241,17 +225,19 @@ TEST_F(To2Writer, HeaderNamesAndRotation) {
   Style(2, 6);
   game->record.title = Sj("表題");
   game->record.blackName = Sj("先の人");
+  game->view.rotated = true;
   std::string out;
-  WriteTo2Body(*game, out, true);
+  WriteTo2Body(*game, out);
   EXPECT_EQ(SplitLines(U(out)),
             (std::vector<std::string>{"盤面回転", "表題：表題", "先手：先の人", "", ""}));
   out.clear();
-  WriteTo2Body(*game, out, true, true);  // the mail text leaves rotation out
+  WriteTo2Body(*game, out, To2Body::Mail);  // the mail text leaves rotation out
   EXPECT_EQ(SplitLines(U(out)), (std::vector<std::string>{"表題：表題", "先手：先の人", "", ""}));
   out.clear();
   BuildTo2Text(*game, out);
   EXPECT_EQ(U(out), "表題：表題\r\n先手：先の人\r\n\r\n\r\n");
 
+  game->view.rotated = false;
   game->record.handicap = 6;
   game->record.whiteName = Sj("上の人");
   EXPECT_EQ(File(), (std::vector<std::string>{"表題：表題", "手合割：四枚落ち", "下手：先の人",
@@ -303,11 +289,12 @@ TEST_F(To2File, WritesTheBodyWithCrLf) {
   Fill(*game, Shuttle(9));
   game->record.changeCount = 4;
   std::string path = folder + "/a.to2";
-  ASSERT_EQ(WriteTo2File(*game, path, true), 0);
+  game->view.rotated = true;
+  ASSERT_EQ(WriteTo2File(*game, path), 0);
   EXPECT_EQ(game->record.changeCount, 0);
   std::string bytes, body;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
-  WriteTo2Body(*game, body, true);
+  WriteTo2Body(*game, body);
   EXPECT_EQ(bytes, ToCrLf(body));
   EXPECT_EQ(bytes.substr(0, 10), Sj("盤面回転") + "\r\n");
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
+#include "support/writer_tests.h"
 
 namespace tovu {
 namespace {
@@ -39,16 +40,14 @@ std::vector<Entry> Shuttle(int count) {
   return v;
 }
 
-std::string U(const std::string& cp932) {
-  return Cp932ToUtf8(cp932);
-}
+using testing::U;
 
 using testing::SplitLines;
 
 class TovWriter : public ::testing::Test {
  protected:
   std::unique_ptr<Game> game = std::make_unique<Game>();
-  std::string FileText() { return U(TovFileText(*game, "kifu.tov", false)); }
+  std::string FileText() { return U(TovFileText(*game, "kifu.tov")); }
 };
 
 TEST_F(TovWriter, EmptyEvenRecord) {
@@ -164,7 +163,8 @@ TEST_F(TovWriter, HeaderLinesInOrder) {
   r.blackName = Sj("下手の人");
   r.whiteName = Sj("上手の人");
   game->board.start.sideToMove = White;
-  std::vector<std::string> lines = SplitLines(U(TovFileText(*game, "/home/u/棋譜.tov", true)));
+  game->view.rotated = true;
+  std::vector<std::string> lines = SplitLines(U(TovFileText(*game, "/home/u/棋譜.tov")));
   std::vector<std::string> expected = {
       "# ----  Tovu for Windows95 V3.44 棋譜ファイル  ----",
       "# ファイル名：/home/u/棋譜.tov",
@@ -298,7 +298,7 @@ TEST_F(TovFile, WritesCrLfAndMarksSaved) {
   ASSERT_EQ(WriteTovFile(*game, path), 0);
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
-  EXPECT_EQ(bytes, ToCrLf(TovFileText(*game, path, false)));
+  EXPECT_EQ(bytes, ToCrLf(TovFileText(*game, path)));
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
   EXPECT_EQ(game->record.changeCount, 0);
 }

@@ -73,7 +73,7 @@ TEST(Vocabulary, EndWordsAndSideWords) {
     const char* word;
   } cases[] = {{0, "投了"},   {1, "中断"},     {5, "持将棋"},    {6, "詰み"},
                {7, "千日手"}, {9, "切れ負け"}, {10, "入玉勝ち"}, {2, ""}};
-  for (const auto& c : cases) EXPECT_EQ(U(EndWord(c.code)), c.word) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(U(EndWord(static_cast<EndCode>(c.code))), c.word) << c.code;
   EXPECT_EQ(U(SideWord(Black, 0)), "先");
   EXPECT_EQ(U(SideWord(White, 0)), "後");
   EXPECT_EQ(U(SideWord(Black, 3)), "下");

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 
 namespace tovu {
 namespace {
@@ -179,11 +179,11 @@ TEST(WriterRoundTrip, TovEveryStartAndEnd) {
     for (int end : kEndCodes) {
       SCOPED_TRACE(std::string(s.name) + " end " + std::to_string(end));
       auto game = BuildGame(s, end);
-      std::string text = ToCrLf(TovFileText(*game, "a.tov", false));
+      std::string text = ToCrLf(TovFileText(*game, "a.tov"));
       auto read = ReadBack(text);
       ExpectSameRecord(*game, *read, true, end);
       // Writing what was read gives the same text again.
-      EXPECT_EQ(ToCrLf(TovFileText(*read, "a.tov", false)), text);
+      EXPECT_EQ(ToCrLf(TovFileText(*read, "a.tov")), text);
       std::string clip;
       BuildTovText(*game, clip);
       ExpectSameRecord(*game, *ReadBack(clip), true, end);
@@ -205,7 +205,7 @@ TEST(WriterRoundTrip, To2EveryStyleColumnsStartAndEnd) {
           // a win as 投了; a 中断 leaves no trace.
           int fileEnd = end == TimeLoss ? Resign : end == Suspend ? -1 : end;
           std::string body;
-          WriteTo2Body(*game, body, false);
+          WriteTo2Body(*game, body);
           ExpectSameRecord(*game, *ReadBack(ToCrLf(body)), false, fileEnd, false);
           std::string clip;
           BuildTo2Text(*game, clip);
@@ -224,7 +224,7 @@ TEST(WriterRoundTrip, To2WithoutRuleCheckingAndWithPrivateMarks) {
     game->settings.ruleCheck = 0;
     game->settings.privateCharFile = 1;
     std::string body;
-    WriteTo2Body(*game, body, false);
+    WriteTo2Body(*game, body);
     ASSERT_NE(body.find(Sj("２二角成(88)")), std::string::npos);
     ASSERT_NE(body.find("\xF0\xA7"), std::string::npos);
     ExpectSameRecord(*game, *ReadBack(ToCrLf(body)), false, Resign, false);
@@ -236,14 +236,14 @@ TEST(WriterRoundTrip, ThroughFiles) {
   ASSERT_NE(mkdtemp(name), nullptr);
   std::string folder = name;
   auto game = BuildGame(kStarts[3], Mated);
-  ASSERT_EQ(WriteTovFile(*game, folder + "/a.tov", true), 0);
-  ASSERT_EQ(WriteTo2File(*game, folder + "/a.to2", true), 0);
+  game->view.rotated = true;
+  ASSERT_EQ(WriteTovFile(*game, folder + "/a.tov"), 0);
+  ASSERT_EQ(WriteTo2File(*game, folder + "/a.to2"), 0);
   for (const char* file : {"/a.tov", "/a.to2"}) {
     auto read = std::make_unique<Game>();
     std::string error;
-    bool rotated = false;
-    ASSERT_EQ(ReadRecordFile(*read, folder + file, error, &rotated), 0) << file;
-    EXPECT_TRUE(rotated) << file;
+    ASSERT_EQ(ReadRecordFile(*read, folder + file, error), 0) << file;
+    EXPECT_TRUE(read->view.rotated) << file;
     bool tov = std::string(file) == "/a.tov";
     ExpectSameRecord(*game, *read, tov, Mated, tov);
   }

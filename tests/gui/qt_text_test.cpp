@@ -14,7 +14,8 @@ class QtTextTest : public QObject {
     QCOMPARE(tovu::ToCp932(shown), sj);
   }
   void UnknownCharacterBecomesGeta() {
-    QCOMPARE(tovu::ToCp932(QString::fromUtf8("a😀b")), std::string("a\x81\xAC" "b"));
+    QCOMPARE(tovu::ToCp932(QString::fromUtf8("a😀b")), std::string("a\x81\xAC"
+                                                                  "b"));
   }
 };
 

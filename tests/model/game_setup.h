@@ -41,7 +41,7 @@ struct Step {
 
 // Plays each move with MakeMove; returns the result of the last one and
 // stops early at the first result other than 1.
-inline int PlayAll(Game& g, int mode, const std::vector<Step>& steps) {
+inline int PlayAll(Game& g, MoveMode mode, const std::vector<Step>& steps) {
   int r = 1;
   for (const Step& s : steps) {
     r = g.MakeMove(mode, s.from, s.to, Silent);

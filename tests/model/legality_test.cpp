@@ -343,7 +343,7 @@ TEST(LegalityText, ReasonTexts) {
   EXPECT_STREQ(LegalityText(Legal), "");
   EXPECT_EQ(std::string(LegalityText(PawnDropMate)), Utf8ToCp932(" 打歩詰です。"));
   EXPECT_EQ(std::string(LegalityText(TwoPawns)), Utf8ToCp932("二歩です。"));
-  for (int code : {BadOrigin, CannotReach, KingInCheck, HandIndexBeyondEnd}) {
+  for (LegalityCode code : {BadOrigin, CannotReach, KingInCheck, HandIndexBeyondEnd}) {
     EXPECT_EQ(std::string(LegalityText(code)), Utf8ToCp932("動きが正しくありません。")) << code;
   }
 }

@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
+#include "support/corpus.h"
 #include "support/temp_dir.h"
 
 namespace tovu {
@@ -19,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCli = TOVU_TOOLS_DIR "/tovu-cli";
-const std::string kCorpus = TOVU_CORPUS_DIR "/";
+const std::string kCorpus = testing::CorpusDir() + "/";
 const std::string kData = TOVU_TEST_DATA_DIR "/cli/";
 
 struct RunResult {
@@ -62,37 +60,25 @@ class CliTest : public ::testing::Test {
   std::string dir_;
 };
 
-// file -> {initial SFEN, final SFEN} from the corpus's truth table.
-std::map<std::string, std::pair<std::string, std::string>> Truth() {
-  std::map<std::string, std::pair<std::string, std::string>> truth;
-  std::ifstream in(kCorpus + "truth.tsv");
-  std::string line;
-  std::getline(in, line);  // the column names
-  while (std::getline(in, line)) {
-    std::vector<std::string> cols;
-    std::stringstream fields(line);
-    for (std::string c; std::getline(fields, c, '\t');) cols.push_back(c);
-    if (cols.size() >= 5) truth[cols[0]] = {cols[4], cols[2]};
-  }
-  return truth;
-}
-
 TEST_F(CliTest, SfenOfFirstAndLastMoveMatchTheCorpus) {
-  auto truth = Truth();
+  TOVU_REQUIRE_CORPUS();
+  const auto truth = testing::LoadTruth();
   for (const char* file :
        {"csa/csa003_test_handicap_2piece.csa", "csa/csa035_problem001.csa",
         "kif/kif035_habu-fujii-2006.kif", "kif/kif060_utf8.kif", "ki2/ki2034_sjis.ki2",
         "bod/bod003_hnakada123_ShogiBoardQ_oui202509090101.bod"}) {
     ASSERT_TRUE(truth.count(file)) << file;
+    const testing::TruthRow& row = truth.at(file);
     RunResult last = Run({"sfen", kCorpus + file});
     EXPECT_EQ(last.status, 0) << file << last.err;
-    EXPECT_EQ(last.out, truth[file].second + "\n") << file;
+    EXPECT_EQ(last.out, row.finalSfen + "\n") << file;
     RunResult first = Run({"sfen", kCorpus + file, "+0"});
-    EXPECT_EQ(first.out, truth[file].first + "\n") << file;
+    EXPECT_EQ(first.out, row.initialSfen + "\n") << file;
   }
 }
 
 TEST_F(CliTest, CheckReportsEachFile) {
+  TOVU_REQUIRE_CORPUS();
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -149,6 +135,7 @@ TEST_F(CliTest, ShowInTheTerminalsEncoding) {
 }
 
 TEST_F(CliTest, ConvertKeepsThePosition) {
+  TOVU_REQUIRE_CORPUS();
   const std::string in = kCorpus + "csa/csa003_test_handicap_2piece.csa";
   const std::string expected = Run({"sfen", in}).out;
   ASSERT_FALSE(expected.empty());

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/temp_dir.h"
 
 namespace tovu {

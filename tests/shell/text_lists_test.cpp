@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "formats/file_writer.h"
 #include "model/text.h"
+#include "shell/file_writer.h"
 #include "support/temp_dir.h"
 
 namespace tovu {

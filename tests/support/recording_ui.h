@@ -1,5 +1,6 @@
-// A UiPort for tests: records every call and answers message boxes from a
-// script (Yes 6, No 7, Cancel 2, ...), so a whole flow runs without a window.
+// A UiPort for tests: records every call and answers message boxes and file
+// dialogs from a script (Yes 6, No 7, Cancel 2, ...; a chosen path or
+// cancel), so a whole flow runs without a window.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,13 @@ struct RecordedBox {
   int flags;
 };
 
+// The scripted answer of one file dialog: the chosen path ("" cancels) and
+// the filter the user picked (0 keeps the one the dialog proposed).
+struct FileAnswer {
+  std::string path;
+  int filter = 0;
+};
+
 class RecordingUi : public UiPort {
  public:
   std::vector<std::string> events;  // one short name per call, in order
@@ -24,6 +32,12 @@ class RecordingUi : public UiPort {
   std::deque<int> answers;  // taken in order; IdOk when empty
   int pieceSounds = 0, warningSounds = 0;
   bool modified = false;
+  // File dialogs: answers taken in order (Cancel when none is left), and
+  // every request as the dialog was asked.
+  std::deque<FileAnswer> openAnswers, saveAnswers;
+  std::vector<FileDialogRequest> openRequests, saveRequests;
+  std::vector<std::string> recentFiles;  // AddRecentFile, in order
+  int titleUpdates = 0;
 
   void RedrawCell(int cell) override { events.push_back("cell " + std::to_string(cell)); }
   void RedrawStands() override { events.push_back("stands"); }
@@ -50,6 +64,33 @@ class RecordingUi : public UiPort {
     return a;
   }
   void ShowStatusText(const std::string& text) override { statusTexts.push_back(text); }
+  std::string AskOpenFileName(FileDialogRequest& request) override {
+    events.push_back("open dialog");
+    return Answer(request, openRequests, openAnswers);
+  }
+  std::string AskSaveFileName(FileDialogRequest& request) override {
+    events.push_back("save dialog");
+    return Answer(request, saveRequests, saveAnswers);
+  }
+  void UpdateTitle() override {
+    events.push_back("title");
+    ++titleUpdates;
+  }
+  void AddRecentFile(const std::string& path) override {
+    events.push_back("recent " + path);
+    recentFiles.push_back(path);
+  }
+
+ private:
+  static std::string Answer(FileDialogRequest& request, std::vector<FileDialogRequest>& asked,
+                            std::deque<FileAnswer>& script) {
+    asked.push_back(request);
+    if (script.empty()) return "";
+    FileAnswer a = script.front();
+    script.pop_front();
+    if (!a.path.empty() && a.filter != 0) request.filterIndex = a.filter;
+    return a.path;
+  }
 };
 
 // A clock that says what the test tells it.

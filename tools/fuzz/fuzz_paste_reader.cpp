@@ -11,10 +11,11 @@
 
 namespace {
 
-void PasteAndReplay(std::string_view text, int viewMode) {
+void PasteAndReplay(std::string_view text, tovu::ViewMode mode) {
   tovu::Game game;  // the null interface answers every message box with OK
+  game.view.mode = mode;
   std::string error;
-  tovu::ReadPastedText(game, text, viewMode, error);
+  tovu::ReadPastedText(game, text, error);
   fuzz::ReplayToEnd(game);
 }
 
@@ -22,7 +23,7 @@ void PasteAndReplay(std::string_view text, int viewMode) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  PasteAndReplay(text, 4);  // viewing
-  PasteAndReplay(text, 2);  // board editing
+  PasteAndReplay(text, tovu::ViewMode::Viewing);
+  PasteAndReplay(text, tovu::ViewMode::Editing);
   return 0;
 }

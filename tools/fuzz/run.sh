@@ -9,7 +9,7 @@ root=$(cd "$here/../.." && pwd)
 seconds=${1:-30}
 shift || true
 build=${TOVU_FUZZ_BUILD:-$root/build-fuzz}
-corpus=$(cd "$root/../shared/corpus" 2>/dev/null && pwd || true)
+corpus=$(cd "${TOVU_CORPUS_DIR:-$root/../shared/corpus}" 2>/dev/null && pwd || true)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 targets=("$@")

@@ -8,8 +8,12 @@
 
 namespace tovu {
 
-// Results of the writers: 0 written, 1 cannot create, 2 a write failed.
-enum WriteResult : int { WriteOk = 0, WriteCannotCreate = 1, WriteFailed = 2 };
+// Results of the writers.
+enum WriteResult : int {
+  WriteOk = 0,            // every byte written
+  WriteCannotCreate = 1,  // the file (or its temporary) cannot be created
+  WriteFailed = 2,        // a write or the final rename failed; an old file is kept
+};
 
 // Replaces `path` with `bytes` (already CP932 with CR LF line ends). A
 // symbolic link is followed; a device is written in place.

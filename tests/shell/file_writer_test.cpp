@@ -1,4 +1,4 @@
-#include "formats/file_writer.h"
+#include "shell/file_writer.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,168 @@
+// The document's open path, the save question and closing: reading a record
+// file into the game, and asking before a modified record is replaced.
+#include "formats/document.h"
+
+#include <memory>
+
+#include "formats/record_file_names.h"
+#include "formats/record_open.h"
+#include "formats/to2_writer.h"
+#include "formats/tov_writer.h"
+#include "model/text.h"
+#include "shell/file_writer.h"
+
+namespace tovu {
+namespace {
+
+const std::string& ProgramCaption() {
+  static const std::string caption = "Tovu for Windows95";
+  return caption;
+}
+
+int FilterOrFirst(int filter) {
+  return filter >= 1 && filter <= 5 ? filter : 1;
+}
+
+}  // namespace
+
+Document::Document(Game& game) : dateTime(TakeDateAndTime(game.clock())), game_(game) {}
+
+bool Document::IsModified() const {
+  return game_.record.IsModified();
+}
+
+int Document::OpenRecordDialog() {
+  if (!SaveModified()) return DialogCancelled;
+  FileDialogRequest request;
+  request.title = Sj("棋譜・盤面ファイルの読み込み");
+  request.filters = {Sj("棋譜(*.tov)"), Sj("棋譜(*.to2)"), Sj("盤面(*.bod)"), Sj("CSA棋譜(*.csa)"),
+                     Sj("すべてのﾌｧｲﾙ (*.*)")};
+  request.patterns = {"*.tov", "*.to2", "*.bod", "*.csa", "*.*"};
+  request.filterIndex = FilterOrFirst(openFilter_ != 0                     ? openFilter_
+                                      : game_.settings.standardFormat == 1 ? 2
+                                                                           : 1);
+  // Lower case: the extensions of the files on the disk, which the dialog
+  // compares case-sensitively here.
+  request.defaultExtension = request.filterIndex == 2   ? "to2"
+                             : request.filterIndex == 3 ? "bod"
+                                                        : "tov";
+  request.folder = DialogFolder(game_.settings.recordFolder);
+  request.mustExist = true;
+  const std::string path = game_.ui().AskOpenFileName(request);
+  if (path.empty()) return DialogCancelled;
+  openFilter_ = request.filterIndex;
+  return OpenRecordPath(path);
+}
+
+int Document::OpenRecordPath(const std::string& path) {
+  UiPort& ui = game_.ui();
+  // Read into a game of its own, so a file that cannot be read, or breaks
+  // off, does not take the open record with it.
+  auto read = std::make_unique<Game>(ui, game_.clock());
+  read->settings = game_.settings;
+  read->view = game_.view;
+  std::string errorText;
+  const OpenResult result = OpenRecordFile(*read, path, errorText);
+  if (result == CannotOpen) {
+    ErrorBox(ui, Sj("棋譜読込みエラー(") + PathText(path) + ")", ProgramCaption());
+    return result;
+  }
+  if (result == OpenedWithError) {
+    ErrorBox(ui, Sj("棋譜読込みエラー(") + PathText(path) + ")\n" + errorText, ProgramCaption());
+    // What was read is kept, as far as it goes, unless it would replace
+    // changes the user has not saved.
+    if (IsModified()) return result;
+  }
+  game_.board = read->board;
+  game_.record = std::move(read->record);
+  game_.view.rotated = read->view.rotated;
+  TakeNamesFrom(path);
+  ui.ShowStatusText("");
+  if (game_.settings.lastMoveMark != 0) ui.RemoveLastMoveMark();
+  RedrawPosition(ui);
+  ui.UpdateCommentPane();
+  if (game_.view.mode == ViewMode::Editing && game_.record.recordLength > 0) {
+    game_.record.ClearRecord();
+    WarningBox(ui, Sj("盤面編集中なので、棋譜は消しました。"), Sj("警告"));
+  }
+  ui.SetModified(false);
+  ui.UpdateTitle();
+  ui.RefreshRecordWindow();
+  ui.AddRecentFile(path);
+  return result;
+}
+
+void Document::TakeNamesFrom(const std::string& path) {
+  game_.record.recordName = RecordNameOf(path);
+  game_.settings.recordFolder = RecordFolderOf(path);
+  recordPath_ = path;
+}
+
+std::string Document::NameForSaving() const {
+  const std::string& name = game_.record.recordName;
+  return name.empty() || name == Sj("(新規棋譜)") ? dateTime.defaultName : name;
+}
+
+std::string Document::StandardRecordPath() const {
+  const std::string stem = Cp932ToUtf8(game_.settings.recordFolder + NameForSaving());
+  return ExistingCaseOf(stem, game_.settings.standardFormat == 1 ? "to2" : "tov", recordPath_);
+}
+
+bool Document::SaveStandardRecord(const std::string& errorCaption) {
+  const std::string path = StandardRecordPath();
+  const int result =
+      game_.settings.standardFormat == 1 ? WriteTo2File(game_, path) : WriteTovFile(game_, path);
+  UiPort& ui = game_.ui();
+  if (result != WriteOk) {
+    ErrorBox(ui, Sj("棋譜保存エラー(") + PathText(path) + ")", errorCaption);
+    return false;
+  }
+  recordPath_ = path;
+  ui.ShowStatusText(Sj("棋譜ファイル(") + PathText(path) + Sj(")を出力しました。"));
+  ui.SetModified(IsModified());
+  ui.UpdateTitle();
+  return true;
+}
+
+int Document::AskToSave() {
+  const std::string path = StandardRecordPath();
+  const int answer = game_.ui().MessageBox(Sj("棋譜(") + PathText(path) + Sj(")を保存しますか？"),
+                                           Sj("棋譜保存"), MbYesNoCancel);
+  if (answer == IdNo) return IdNo;
+  if (answer != IdYes) return IdCancel;  // a box closed without an answer
+  // The record that could not be written must not be replaced.
+  return SaveStandardRecord(ProgramCaption()) ? IdYes : IdCancel;
+}
+
+bool Document::SaveModified() {
+  if (!game_.settings.confirmSave || !IsModified()) return true;
+  return AskToSave() != IdCancel;
+}
+
+bool Document::CanClose() {
+  if (game_.view.replayRunning) {
+    game_.ui().WarningSound();
+    return false;
+  }
+  if (!IsModified()) return true;
+  return AskToSave() != IdCancel;
+}
+
+void Document::SaveAtGameEnd() {
+  TakeDateAndTime(dateTime, game_.clock());
+  GameRecord& record = game_.record;
+  record.endTime = DateTimeText(dateTime);
+  if (record.recordName == Sj("(新規棋譜)")) {
+    record.recordName = record.recordLength == 0 ? "" : dateTime.defaultName;
+    game_.ui().UpdateTitle();
+  }
+  if (!IsModified()) return;
+  if (game_.ui().MessageBox(Sj("棋譜を保存しますか？"), Sj("棋譜の保存"), MbYesNo) != IdYes) return;
+  if (game_.resumedGame && game_.settings.autoSave) {
+    SaveStandardRecord("");
+  } else {
+    SaveRecordDialog();
+  }
+}
+
+}  // namespace tovu

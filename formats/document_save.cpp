@@ -1,0 +1,118 @@
+// The document's save dialog: the file type chosen in the dialog picks the
+// writer, the name gets the type's extension, and an existing file is
+// replaced only when the user says so.
+#include <sys/stat.h>
+
+#include "formats/board_text.h"
+#include "formats/document.h"
+#include "formats/english.h"
+#include "formats/record_file_names.h"
+#include "formats/to2_writer.h"
+#include "formats/tov_writer.h"
+#include "model/text.h"
+#include "shell/file_writer.h"
+
+namespace tovu {
+namespace {
+
+// The file types of the save dialog, by their 1-based filter number.
+enum SaveType : int {
+  SaveTov = 1,            // 棋譜(*.tov)
+  SaveTo2 = 2,            // 棋譜(*.to2)
+  SaveBoardText = 3,      // 盤面(*.bod)
+  SaveEnglishRecord = 4,  // 英語表記棋譜(*.gam)
+  SaveEnglishBoard = 5,   // 英語表記盤面(*.txt)
+};
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+int Document::SaveRecordDialog() {
+  const Settings& settings = game_.settings;
+  if (InEditing(game_.view.mode)) game_.CommitStartPosition(game_.board.sideToMove);
+  FileDialogRequest request;
+  request.title = Sj("棋譜・盤面ファイルの保存");
+  request.filters = {Sj("棋譜(*.tov)"), Sj("棋譜(*.to2)"), Sj("盤面(*.bod)"),
+                     Sj("英語表記棋譜(*.gam)"), Sj("英語表記盤面(*.txt)")};
+  request.patterns = {"*.tov", "*.to2", "*.bod", "*.gam", "*.txt"};
+  const std::string& name = game_.record.recordName;
+  if (name.empty() || name == Sj("(新規棋譜)")) TakeDate(dateTime, game_.clock());
+  request.name = Cp932ToUtf8(NameForSaving());
+  int filter = game_.view.mode == ViewMode::Editing ? SaveBoardText
+               : saveFilter_ != 0                   ? saveFilter_
+               : settings.standardFormat == 1       ? SaveTo2
+                                                    : SaveTov;
+  request.filterIndex = filter >= 1 && filter <= 5 ? filter : 1;
+  request.folder = DialogFolder(settings.recordFolder);
+  for (;;) {
+    FileDialogRequest shown = request;  // No to a replace question shows the same dialog again
+    const std::string chosen = game_.ui().AskSaveFileName(shown);
+    if (chosen.empty()) return DialogCancelled;
+    const int type = shown.filterIndex >= 1 && shown.filterIndex <= 5 ? shown.filterIndex : 1;
+    saveFilter_ = type;
+    if (type == SaveBoardText || type == SaveEnglishBoard) {
+      const std::string path = type == SaveBoardText ? WithExtension(chosen, "bod", {"bod"})
+                                                     : WithExtension(chosen, "txt", {"txt"});
+      if (!MayReplace(path, Sj("同名の盤面(%s)があります。書き換えますか？"), Sj("盤面保存")))
+        continue;
+      return SaveBoard(type, path);
+    }
+    const char* ext = type == SaveTo2 ? "to2" : type == SaveEnglishRecord ? "gam" : "tov";
+    const std::string path = WithExtension(chosen, ext, {"tov", "to2", "gam"});
+    if (!MayReplace(path, Sj("同名の棋譜(%s)があります。書き換えますか？"), Sj("棋譜保存")))
+      continue;
+    return SaveRecord(type, path);
+  }
+}
+
+bool Document::MayReplace(const std::string& path, const std::string& question,
+                          const std::string& caption) {
+  if (!Exists(path)) return true;
+  const std::size_t at = question.find("%s");
+  const std::string text = question.substr(0, at) + PathText(path) + question.substr(at + 2);
+  return game_.ui().MessageBox(text, caption, MbYesNo) == IdYes;
+}
+
+int Document::SaveBoard(int type, const std::string& path) {
+  UiPort& ui = game_.ui();
+  const int result = type == SaveBoardText ? WriteBoardFile(game_, dateTime, path)
+                                           : WriteEnglishBoardFile(game_, dateTime, path);
+  if (result != WriteOk) {
+    // The record keeps its name and its modified mark: nothing was saved.
+    ErrorBox(ui, Sj("盤面保存エラー(") + PathText(path) + ")", Sj("エラー"));
+    return result;
+  }
+  ui.ShowStatusText(Sj("盤面ファイル(") + PathText(path) + Sj(")を出力しました。"));
+  if (type == SaveBoardText) ui.AddRecentFile(path);
+  // A record without moves is all in the board file.
+  if (game_.record.recordLength == 0) {
+    TakeNamesFrom(path);
+    game_.record.changeCount = 0;
+    ui.SetModified(false);
+    ui.UpdateTitle();
+  }
+  return result;
+}
+
+int Document::SaveRecord(int type, const std::string& path) {
+  UiPort& ui = game_.ui();
+  const int result = type == SaveTo2             ? WriteTo2File(game_, path)
+                     : type == SaveEnglishRecord ? WriteEnglishRecordFile(game_, path)
+                                                 : WriteTovFile(game_, path);
+  if (result != WriteOk) {
+    ErrorBox(ui, Sj("棋譜保存エラー(") + PathText(path) + ")", "");
+    return result;
+  }
+  ui.ShowStatusText(Sj("棋譜ファイル(") + PathText(path) + Sj(")を保存しました。"));
+  if (type != SaveEnglishRecord) ui.AddRecentFile(path);
+  TakeNamesFrom(path);
+  ui.SetModified(IsModified());
+  ui.UpdateTitle();
+  return result;
+}
+
+}  // namespace tovu
