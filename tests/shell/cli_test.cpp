@@ -173,6 +173,38 @@ TEST_F(CliTest, ConvertKeepsThePosition) {
   }
 }
 
+// Replaces the "# ファイル名：" line, which names the file being written.
+std::string WithoutFileName(std::string text) {
+  const std::string key = Sj("# ファイル名：");
+  std::size_t at = text.find(key);
+  if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+  return text;
+}
+
+TEST_F(CliTest, ConvertKeepsTheRotation) {
+  const std::string plain = dir_ + "plain.tov";
+  ASSERT_EQ(Run({"convert", kData + "double_pawn.kif", plain}).status, 0);
+  const std::string plainTo2 = dir_ + "plain.to2";
+  ASSERT_EQ(Run({"convert", plain, plainTo2}).status, 0);
+  // The same record with its board turned.
+  std::string text = ReadText(plain);
+  const std::string rotation = Sj("盤面回転") + "\r\n";
+  std::size_t afterName = text.find('\n', text.find(Sj("# ファイル名："))) + 1;
+  text.insert(afterName, rotation);
+  const std::string turned = dir_ + "turned.tov";
+  ASSERT_EQ(WriteFileAtomically(turned, text), 0);
+
+  const std::string tov = dir_ + "out.tov", to2 = dir_ + "out.to2";
+  ASSERT_EQ(Run({"convert", turned, tov}).status, 0);
+  ASSERT_EQ(Run({"convert", turned, to2}).status, 0);
+  EXPECT_EQ(WithoutFileName(ReadText(tov)), WithoutFileName(text));
+  EXPECT_EQ(ReadText(to2), rotation + ReadText(plainTo2));
+  // A mail text leaves the line out.
+  const std::string ma2 = dir_ + "out.ma2";
+  ASSERT_EQ(Run({"convert", turned, ma2}).status, 0);
+  EXPECT_EQ(ReadText(ma2).find(Sj("盤面回転")), std::string::npos);
+}
+
 TEST_F(CliTest, UsageAndErrors) {
   struct Case {
     std::vector<std::string> args;

@@ -27,12 +27,13 @@ struct OpenedRecord {
   Game game{ui};
   int result = 0;  // the reader's: 0, 1 or -1
   std::string errorText;
+  bool rotated = false;  // the record's 盤面回転 line
 };
 
 std::unique_ptr<OpenedRecord> Open(const std::string& path, const Settings& settings) {
   auto opened = std::make_unique<OpenedRecord>();
   opened->game.settings = settings;
-  opened->result = OpenRecordFile(opened->game, path, opened->errorText);
+  opened->result = OpenRecordFile(opened->game, path, opened->errorText, &opened->rotated);
   return opened;
 }
 
@@ -181,9 +182,9 @@ int Convert(const Options& options) {
   DateAndTime now = TakeDateAndTime(game.clock());
   int result = 0;
   if (type == "tov") {
-    result = WriteTovFile(game, out);
+    result = WriteTovFile(game, out, r->rotated);
   } else if (type == "to2") {
-    result = WriteTo2File(game, out);
+    result = WriteTo2File(game, out, r->rotated);
   } else if (type == "bod") {
     result = WriteBoardFile(game, now, out);
   } else if (type == "gam") {
