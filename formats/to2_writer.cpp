@@ -28,6 +28,16 @@ void AppendMoveNumber(int i, std::string& out) {
   out += ' ';
 }
 
+// Whether the line ends after entry i, written in column `column`: the line
+// is full, the moves stop at the next entry, or a comment follows.
+bool LineEndsAfter(const GameRecord& record, int i, int column, int k, bool clipboard) {
+  if (column >= k || i >= record.recordLength) return true;
+  const std::string* comment = record.CommentOf(i);
+  if (comment != nullptr && !comment->empty()) return true;
+  std::uint8_t next = record.entries[i + 1].to;
+  return IsEndMarker(next) && (!clipboard || next != Suspend);
+}
+
 void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool clipboard,
                    std::string_view eol) {
   const GameRecord& record = game.record;
@@ -88,7 +98,10 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
         AppendTovMoveText(record, i, 0, clipboard ? 0 : 12, false, out);
       else
         AppendTo2MoveText(record, i, InRecord, 0, 10, out);
-      if (i % k != 0 && i != n) out += ' ';
+      // The space is left out only where the line ends: after a comment the
+      // lines no longer end at multiples of k, and from move 100 on the
+      // number has no blank of its own to keep it off the text before.
+      if (i != n && (i % k != 0 || !LineEndsAfter(record, i, column, k, clipboard))) out += ' ';
     } else {
       std::size_t want = static_cast<std::size_t>(column - 1) * CellBytes;
       std::size_t length = out.size() - lineStart;

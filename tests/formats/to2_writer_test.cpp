@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/file_writer.h"
+#include "formats/record_reader.h"
 #include "model/designator.h"
 #include "model/text.h"
 #include "support/file_size_limit.h"
@@ -195,6 +196,45 @@ TEST_F(To2Writer, CommentBreaksTheLine) {
   std::vector<std::string> lines = File();
   EXPECT_EQ(lines[3], "  3 ６九金       4 ４一金    ");
   EXPECT_EQ(lines[4], "*ここで");
+}
+
+// After a comment the lines of a numbered style no longer end at multiples
+// of k: a move there keeps its space, or from move 100 on the next number
+// runs into its text ("５二桂成(64)112").
+TEST_F(To2Writer, NumberedStylesKeepTheSpaceInsideALine) {
+  Fill(*game, Shuttle(130));
+  game->record.AddComment(1, Sj("一手目\n"));
+  Style(1, 6);
+  std::vector<std::string> lines = File();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "  1 ６八金     ");
+  EXPECT_EQ(lines[2], "*一手目");
+  EXPECT_EQ(lines[3],
+            "  2 ４二金       3 ６九金       4 ４一金       5 ６八金       6 ４二金"
+            "       7 ６九金     ");
+  for (int style : {0, 1}) {
+    Style(style, 6);
+    std::string file, clip;
+    WriteTo2Body(*game, file, false);
+    BuildTo2Text(*game, clip);
+    for (const std::string& text : {file, clip}) {
+      SCOPED_TRACE("style " + std::to_string(style) + (&text == &file ? " file" : " clipboard"));
+      // No number follows a move text directly.
+      for (std::size_t p = 0; p + 1 < text.size(); ++p)
+        if (text[p + 1] >= '1' && text[p + 1] <= '9' && text[p] == ')')
+          ADD_FAILURE() << "glued at byte " << p << ": " << U(text.substr(p - 12, 20));
+      Game read;
+      std::string error;
+      ASSERT_EQ(ReadRecordText(read, text, error), 0) << U(error);
+      ASSERT_EQ(read.record.recordLength, 130);
+      for (int i = 1; i <= 130; ++i) {
+        ASSERT_EQ(read.record.entries[i].from, game->record.entries[i].from) << i;
+        ASSERT_EQ(read.record.entries[i].to, game->record.entries[i].to) << i;
+      }
+      ASSERT_NE(read.record.CommentOf(1), nullptr);
+      EXPECT_EQ(*read.record.CommentOf(1), Sj("一手目\n"));
+    }
+  }
 }
 
 TEST_F(To2Writer, SuspendedGame) {
