@@ -173,6 +173,23 @@ TEST_F(CliTest, ConvertKeepsThePosition) {
   }
 }
 
+// A move the rules refuse (the bishop jumps the knight on 77) is written so
+// that every output reads back to the record's moves and position.
+TEST_F(CliTest, ConvertWritesARefusedMoveSoItReadsBack) {
+  const std::string in = kCorpus + "csa/csa005_test_various_pieces.csa";
+  const std::string expected = Run({"sfen", in}).out;
+  ASSERT_FALSE(expected.empty());
+  for (const char* ext : {".tov", ".to2"}) {
+    const std::string out = dir_ + "refused" + ext;
+    ASSERT_EQ(Run({"convert", in, out}).status, 0) << ext;
+    RunResult check = Run({"check", out});
+    EXPECT_EQ(check.status, 0) << ext << check.out;
+    EXPECT_NE(check.out.find(": OK, 11 moves"), std::string::npos) << ext << check.out;
+    EXPECT_EQ(Run({"sfen", out}).out, expected) << ext;
+  }
+  EXPECT_NE(ReadText(dir_ + "refused.to2").find(Sj("▲５五角(88)")), std::string::npos);
+}
+
 // Replaces the "# ファイル名：" line, which names the file being written.
 std::string WithoutFileName(std::string text) {
   const std::string key = Sj("# ファイル名：");
