@@ -1,6 +1,7 @@
 // Runs the built tovu-cli over our fixtures and corpus records and checks its
 // output and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +221,19 @@ TEST_F(CliTest, ConvertKeepsTheRotation) {
   const std::string ma2 = dir_ + "out.ma2";
   ASSERT_EQ(Run({"convert", turned, ma2}).status, 0);
   EXPECT_EQ(ReadText(ma2).find(Sj("盤面回転")), std::string::npos);
+}
+
+// A file made read-only is refused with the reason, for root too.
+TEST_F(CliTest, ConvertRefusesAReadOnlyFile) {
+  const std::string out = dir_ + "kept.tov";
+  ASSERT_EQ(WriteFileAtomically(out, "kept\r\n"), 0);
+  ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
+  RunResult r = Run({"convert", kData + "double_pawn.kif", out});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(out + ": cannot create: Permission denied"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadText(out), "kept\r\n");
+  r = Run({"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"});
+  EXPECT_NE(r.err.find("cannot create: No such file or directory"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, UsageAndErrors) {

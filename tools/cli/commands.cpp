@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "cli_ui.h"
@@ -197,10 +199,12 @@ int Convert(const Options& options) {
     std::fprintf(stderr, "unknown output type: %s\n", type.c_str());
     return ExitUsage;
   }
+  const int error = errno;  // why the write failed, before other output
   std::fputs(WarningLines(in, *r).c_str(), stderr);
   if (result != 0) {
-    std::fprintf(stderr, "%s: %s\n", out.c_str(),
-                 result == 1 ? "cannot create" : "write failed (the old file is kept)");
+    std::fprintf(stderr, "%s: %s: %s\n", out.c_str(),
+                 result == 1 ? "cannot create" : "write failed (the old file is kept)",
+                 std::strerror(error));
     return ExitFailed;
   }
   return ExitOk;
