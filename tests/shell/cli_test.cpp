@@ -191,6 +191,27 @@ TEST_F(CliTest, ConvertWritesARefusedMoveSoItReadsBack) {
   EXPECT_NE(ReadText(dir_ + "refused.to2").find(Sj("▲５五角(88)")), std::string::npos);
 }
 
+// The reader keeps moves after 投了, which a TO2 text cannot hold: convert
+// refuses to write it rather than lose them; TOV keeps them.
+TEST_F(CliTest, ConvertRefusesATextThatWouldNotReadBack) {
+  const std::string in = dir_ + "after_resign.kif";
+  const std::string moves =
+      "手数----指手---------消費時間--\n"
+      "   1 ７六歩(77)   ( 0:01/00:00:01)\n"
+      "   2 投了   ( 0:01/00:00:01)\n"
+      "   3 ２六歩(27)   ( 0:01/00:00:01)\n"
+      "   4 ３四歩(33)   ( 0:01/00:00:01)\n";
+  ASSERT_EQ(WriteFileAtomically(in, ToCrLf(Utf8ToCp932(moves))), 0);
+  RunResult r = Run({"convert", in, dir_ + "x.to2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("x.to2: not written: the TO2 text would read back with 1 move instead of 3"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(dir_ + "x.to2"));
+  ASSERT_EQ(Run({"convert", in, dir_ + "x.tov"}).status, 0);
+  EXPECT_NE(Run({"check", dir_ + "x.tov"}).out.find("OK, 3 moves"), std::string::npos);
+}
+
 // Replaces the "# ファイル名：" line, which names the file being written.
 std::string WithoutFileName(std::string text) {
   const std::string key = Sj("# ファイル名：");

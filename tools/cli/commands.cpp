@@ -10,12 +10,14 @@
 #include "cli_ui.h"
 #include "formats/board_text.h"
 #include "formats/english.h"
+#include "formats/file_writer.h"
 #include "formats/mail.h"
 #include "formats/record_open.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "read_back.h"
 #include "record_steps.h"
 #include "shell/date_time.h"
 #include "terminal.h"
@@ -183,6 +185,23 @@ int Convert(const Options& options) {
   GoToMove(game, options.move < 0 ? game.record.recordLength : options.move);
   DateAndTime now = TakeDateAndTime(game.clock());
   int result = 0;
+  if (type == "tov" || type == "to2") {
+    // A record that would not read back is refused rather than written.
+    std::string text;
+    if (type == "tov") {
+      text = ToCrLf(TovFileText(game, out, r->rotated));
+    } else {
+      WriteTo2Body(game, text, r->rotated);
+      text = ToCrLf(text);
+    }
+    std::string difference = ReadBackDifference(game, text);
+    if (!difference.empty()) {
+      std::fputs(WarningLines(in, *r).c_str(), stderr);
+      std::fprintf(stderr, "%s: not written: the %s text would read back %s\n", out.c_str(),
+                   type == "tov" ? "TOV" : "TO2", difference.c_str());
+      return ExitFailed;
+    }
+  }
   if (type == "tov") {
     result = WriteTovFile(game, out, r->rotated);
   } else if (type == "to2") {
