@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace tovu {
@@ -49,7 +48,8 @@ bool FollowLinks(const std::string& path, std::string& target) {
     if (n < 0) return false;
     std::string link(buffer.data(), static_cast<std::size_t>(n));
     std::string::size_type slash = target.rfind('/');
-    if (link[0] != '/' && slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+    if (!link.empty() && link[0] != '/' && slash != std::string::npos)
+      link = target.substr(0, slash + 1) + link;
     target = link;
   }
   errno = ELOOP;
