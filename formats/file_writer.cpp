@@ -28,7 +28,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Returns `result` with errno kept as it was, whatever the cleanup did.
 template <typename Cleanup>
-int FailWith(int result, Cleanup cleanup) {
+int WithCleanup(int result, Cleanup cleanup) {
   int error = errno;
   cleanup();
   errno = error;
@@ -90,12 +90,14 @@ bool ReadAll(int fd, std::string& bytes) {
 }
 
 // Writes over the file itself, keeping its identity (hard links, owner).
-// On a failure the old text is put back when it could be read first.
-int WriteInPlace(const std::string& path, std::string_view bytes, bool regular) {
+// On a failure the old text is put back when it could be read first;
+// `intact`, when given, tells whether the file then holds it whole.
+int WriteInPlace(const std::string& path, std::string_view bytes, bool regular,
+                 bool* intact = nullptr) {
   if (!regular) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return WriteCannotCreate;
-    if (!WriteAll(fd, bytes)) return FailWith(WriteFailed, [&] { ::close(fd); });
+    if (!WriteAll(fd, bytes)) return WithCleanup(WriteFailed, [&] { ::close(fd); });
     return ::close(fd) == 0 ? WriteOk : WriteFailed;
   }
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -108,8 +110,9 @@ int WriteInPlace(const std::string& path, std::string_view bytes, bool regular) 
            ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && ::fsync(fd) == 0;
   };
   if (put(bytes)) return ::close(fd) == 0 ? WriteOk : WriteFailed;
-  return FailWith(WriteFailed, [&] {
-    if (haveOld) put(old);
+  return WithCleanup(WriteFailed, [&] {
+    bool restored = haveOld && put(old);
+    if (intact != nullptr) *intact = restored;
     ::close(fd);
   });
 }
@@ -149,16 +152,17 @@ int WriteFileAtomically(const std::string& target, std::string_view bytes) {
   auto removeTemp = [&] { ::unlink(temp.c_str()); };
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (!ok) return FailWith(WriteFailed, removeTemp);
+  if (!ok) return WithCleanup(WriteFailed, removeTemp);
   if (!inPlace) {
     if (::rename(temp.c_str(), path.c_str()) == 0) return WriteOk;
-    return FailWith(WriteFailed, removeTemp);
+    return WithCleanup(WriteFailed, removeTemp);
   }
   // The whole new text is in the temporary file before the file itself is
-  // touched: a write killed now leaves it there.
-  int result = WriteInPlace(path, bytes, true);
-  if (result == WriteOk) removeTemp();
-  return result;
+  // touched: a write killed now, or one that could not put the old text
+  // back, leaves it there.
+  bool intact = false;
+  int result = WriteInPlace(path, bytes, true, &intact);
+  return result == WriteOk || intact ? WithCleanup(result, removeTemp) : result;
 }
 
 int AppendToFile(const std::string& path, std::string_view bytes) {
@@ -168,7 +172,7 @@ int AppendToFile(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return WriteCannotCreate;
   bool ok = WriteAll(fd, bytes);
-  if (!ok) return FailWith(WriteFailed, [&] { ::close(fd); });
+  if (!ok) return WithCleanup(WriteFailed, [&] { ::close(fd); });
   return ::close(fd) == 0 ? WriteOk : WriteFailed;
 }
 
