@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/board_text.h"
+#include "formats/clipboard_text.h"
 #include "formats/file_writer.h"
 #include "formats/record_open.h"
 #include "formats/record_reader.h"
@@ -110,14 +111,18 @@ class OwnFilesRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder_.Made()); }
 
-  // Reads `text` back and compares it by `difference`; a failure names the
-  // record, the output and the setting.
+  // Reads `text` back as a file, or as a pasted text when `what` names the
+  // clipboard, and compares it by `difference`; a failure names the record,
+  // the output and the setting.
   void Check(const std::string& file, const std::string& what, const std::string& text,
              const std::function<std::string(const Game&)>& difference) {
     ++tally_.run;
     Game read;
     std::string error;
-    int result = ReadRecordText(read, text, error);
+    const bool pasted = what.find("clipboard") != std::string::npos;
+    constexpr int kViewing = 4;
+    int result =
+        pasted ? ReadPastedText(read, text, kViewing, error) : ReadRecordText(read, text, error);
     std::string problem =
         result != 0 ? "read back with result " + std::to_string(result) + ": " + Cp932ToUtf8(error)
                     : difference(read);
