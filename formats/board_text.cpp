@@ -1,8 +1,10 @@
 #include "formats/board_text.h"
 
 #include "formats/export_template.h"
+#include "formats/line_scan.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
+#include "formats/vocabulary.h"
 #include "model/text.h"
 #include "shell/file_writer.h"
 
@@ -181,9 +183,50 @@ void WriteBoardDiagram(const Game& game, std::string& out) {
   out += HandLine(pos, Black, record.handicap) + "\n";
 }
 
-std::string SideToMoveLine(const Game& game) {
-  if (game.board.sideToMove == Black) return "";
-  return (game.record.handicap > 0 ? Sj("上手番") : Sj("後手番")) + "\n";
+Side SideTheTextGives(std::string_view text) {
+  Side side = Black;
+  bool handicap = false;
+  bool sideLine = false;
+  const std::string& moves = Sj("手数＝");
+  const std::string& setup = Sj("手合割：");
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    auto starts = [&](const std::string& word) { return line.compare(0, word.size(), word) == 0; };
+    if (starts(setup)) {
+      // Any name but the even game's makes 上手 the first mover.
+      handicap = line.compare(setup.size(), 4, HandicapName(Even), 0, 4) != 0;
+      if (handicap) side = White;
+    } else if (starts(Sj("後手番")) || starts(Sj("上手番"))) {
+      side = White;
+      sideLine = true;
+    } else if (starts(Sj("先手番")) || starts(Sj("下手番"))) {
+      side = Black;
+      sideLine = true;
+    } else if (starts(moves) && !sideLine) {
+      int n = 0;
+      if (scan::ScanInt(line.c_str() + moves.size(), 0, n) != nullptr)
+        side = (n % 2 == 0) != handicap ? Black : White;
+    }
+  }
+  return side;
+}
+
+std::string SideToMoveLine(const Game& game, std::string_view text) {
+  const bool handicap = game.record.handicap > 0;
+  const Side side = game.board.sideToMove;
+  // Black to move is said only where the text would give White, as after
+  // an odd 手数＝ in a handicap game or a problem White began.
+  if (side == Black && SideTheTextGives(text) == Black) return "";
+  std::string line = side == White ? (handicap ? Sj("上手番") : Sj("後手番"))
+                                   : (handicap ? Sj("下手番") : Sj("先手番"));
+  line += "\n";
+  // Glued to a last template line without a line end, the word is no side
+  // line; it gets a line of its own where the text would read wrong.
+  if (!text.empty() && text.back() != '\n' && SideTheTextGives(std::string(text) + line) != side)
+    line.insert(0, "\n");
+  return line;
 }
 
 void WriteBoardTemplate(Game& game, const DateAndTime& dateTime, int variant, std::string_view tmpl,
@@ -199,14 +242,16 @@ void WriteBoardTemplate(Game& game, const DateAndTime& dateTime, int variant, st
 int WriteBoardFile(Game& game, const DateAndTime& dateTime, const std::string& path) {
   std::string text;
   WriteBoardTemplate(game, dateTime, BoardFileVariant, text);
-  text += ToCrLf(SideToMoveLine(game));
+  text += ToCrLf(SideToMoveLine(game, text));
   return WriteFileAtomically(path, text);
 }
 
 void BuildBoardText(Game& game, const DateAndTime& dateTime, std::string& out) {
-  WriteBoardTemplate(game, dateTime, BoardClipboardVariant, out);
-  out += "\r\n";
-  out += ToCrLf(SideToMoveLine(game));
+  std::string text;
+  WriteBoardTemplate(game, dateTime, BoardClipboardVariant, text);
+  text += "\r\n";
+  out += text;
+  out += ToCrLf(SideToMoveLine(game, text));
 }
 
 }  // namespace tovu

@@ -35,8 +35,14 @@ void WriteBoardTemplate(Game& game, const DateAndTime& dateTime, int variant, st
 // nine rows, always unrotated. Lines end in "\n".
 void WriteBoardDiagram(const Game& game, std::string& out);
 
-// "後手番" ("上手番" with a handicap) and "\n" when White is to move; empty
-// when Black is.
-std::string SideToMoveLine(const Game& game);
+// The side-to-move line that follows the template output `text`: "後手番"
+// ("上手番" with a handicap) and "\n" when White is to move; when Black is,
+// "先手番" ("下手番") only if `text` would read back with White to move.
+std::string SideToMoveLine(const Game& game, std::string_view text);
+
+// The side a reader takes from `text` without a side line of ours: White
+// after a 手合割 line of a handicap, else by the parity of "手数＝" (flipped
+// by a handicap), unless a side line of the text says it.
+Side SideTheTextGives(std::string_view text);
 
 }  // namespace tovu

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "formats/den_form_check.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"
 #include "formats/tov_writer.h"
@@ -26,6 +28,16 @@ void AppendMoveNumber(int i, std::string& out) {
   for (int k = count; k < 3; ++k) out += ' ';
   while (count > 0) out += text[--count];
   out += ' ';
+}
+
+// Whether the line ends after entry i, written in column `column`: the line
+// is full, the moves stop at the next entry, or a comment follows.
+bool LineEndsAfter(const GameRecord& record, int i, int column, int k, bool clipboard) {
+  if (column >= k || i >= record.recordLength) return true;
+  const std::string* comment = record.CommentOf(i);
+  if (comment != nullptr && !comment->empty()) return true;
+  std::uint8_t next = record.entries[i + 1].to;
+  return IsEndMarker(next) && (!clipboard || next != Suspend);
 }
 
 void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool clipboard,
@@ -63,6 +75,10 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
   const bool marked = style == To2MarkedUp || style == To2MarkedDown;
   const bool tovForm = marked && !clipboard && !settings.ruleCheck;
   const int n = record.recordLength;
+  // A move the 伝 form cannot name is written in the 森 form, with its origin.
+  const std::vector<bool> denReadable =
+      style == To2Classic || tovForm ? std::vector<bool>() : DenFormsThatReadBack(game);
+  auto den = [&](int i) { return denReadable[static_cast<std::size_t>(i)]; };
   int column = 1;
   std::size_t lineStart = out.size();
   auto endLine = [&] {
@@ -86,14 +102,19 @@ void AppendTo2Text(const Game& game, std::string& out, bool rotatedLine, bool cl
       AppendMoveNumber(i, out);
       if (style == To2Classic)
         AppendTovMoveText(record, i, 0, clipboard ? 0 : 12, false, out);
-      else
+      else if (den(i))
         AppendTo2MoveText(record, i, InRecord, 0, 10, out);
-      if (i % k != 0 && i != n) out += ' ';
+      else
+        AppendTovMoveText(record, i, 0, 10, false, out);
+      // The space is left out only where the line ends: after a comment the
+      // lines no longer end at multiples of k, and from move 100 on the
+      // number has no blank of its own to keep it off the text before.
+      if (i != n && (i % k != 0 || !LineEndsAfter(record, i, column, k, clipboard))) out += ' ';
     } else {
       std::size_t want = static_cast<std::size_t>(column - 1) * CellBytes;
       std::size_t length = out.size() - lineStart;
       if (length < want) out.append(want - length, ' ');
-      if (tovForm)
+      if (tovForm || !den(i))
         AppendTovMoveText(record, i, markSet, 0, false, out);
       else
         AppendTo2MoveText(record, i, InRecord, markSet, 0, out);

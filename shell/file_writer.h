@@ -1,6 +1,8 @@
 // Writing a text file safely: the text is built in memory, written to a
-// temporary file in the target's folder and renamed over the target only when
-// every byte was written, so a failed write never leaves a half-written file.
+// temporary file beside the target (".NAME.tovu-save~") and renamed over the
+// target only when every byte was written, so a failed write never leaves a
+// half-written file. What the target is stays as it was: its mode and owner,
+// its other hard links, the file a symbolic link names.
 #pragma once
 
 #include <string>
@@ -15,13 +17,18 @@ enum WriteResult : int {
   WriteFailed = 2,        // a write or the final rename failed; an old file is kept
 };
 
-// Replaces `path` with `bytes` (already CP932 with CR LF line ends). A
-// symbolic link is followed; a device is written in place.
-// 1 when the temporary file cannot be created, 2 when writing or renaming
-// fails; the old file is then left as it was.
+// Replaces `path` with `bytes` (already CP932 with CR LF line ends).
+// A symbolic link is followed, a dangling one creates the file it names; a
+// device is written in place; a file with other hard links, or whose owner
+// cannot be given back, is written in place once the whole text is safe in
+// the temporary file. A file whose mode forbids writing is refused, for root
+// too. 1 when the file cannot be created or may not be written, 2 when
+// writing or renaming fails; the old file is then left as it was, and errno
+// says why.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Appends `bytes` to `path` in one write (creating it when missing).
+// Appends `bytes` to `path` in one write (creating it when missing); a file
+// whose mode forbids writing is refused with 1. errno says why on failure.
 int AppendToFile(const std::string& path, std::string_view bytes);
 
 // The whole file as bytes; false when it cannot be opened or read.

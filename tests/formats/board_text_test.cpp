@@ -305,6 +305,58 @@ TEST_F(BoardText, FileErrorsKeepTheOldFile) {
   EXPECT_EQ(FileBytes(path), "old text\r\n");
 }
 
+// Black to move is written only where the text would give White: the
+// parity of 手数＝ flipped by a handicap, or turned by a game White began.
+TEST_F(BoardText, BlackToMoveIsSaidWhereTheTextGivesWhite) {
+  struct Case {
+    const char* name;
+    const char* csa;
+    int ply;
+    const char* boardTemplate;
+    const char* sideLine;  // after the template output in the file
+  } cases[] = {
+      {"even game, move 2", "+7776FU\n-3334FU\n", 2, "手数＝%n%c", ""},
+      {"handicap, move 1", "PI82HI\n-\n-3334FU\n", 1, "%d手数＝%n  %A  まで%c%*", "下手番\n"},
+      {"handicap, move 1, no move number", "PI82HI\n-\n-3334FU\n", 1, "%n", ""},
+      {"White began, move 1", "-\n-3334FU\n", 1, "%d手数＝%n  %A  まで%c%*", "先手番\n"},
+      {"White began, caption not at a line start", "-\n-3334FU\n", 1, "局面 手数＝%n%c", ""},
+      {"White began, the template's own side line", "-\n-3334FU\n", 1, "先手番%c手数＝%n%c", ""},
+      {"even game, a template 手合割 line", "+7776FU\n-3334FU\n", 2, "手合割：香落ち%c手数＝%n%c",
+       "先手番\n"},
+      // Glued to the last template line the word would not be read.
+      {"handicap, template without a final line end", "PI82HI\n-\n-3334FU\n", 1, "手数＝%n",
+       "\n下手番\n"},
+      {"White to move as ever", "+7776FU\n", 1, "手数＝%n%c", "後手番\n"},
+      {"White, glued and read by the parity as before", "+7776FU\n", 1, "手数＝%n", "後手番\n"},
+      {"White in a handicap game, glued", "PI82HI\n-\n-3334FU\n+7776FU\n", 2, "手数＝%n",
+       "\n上手番\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    g.SetUi(ui);
+    ReadRecord(g, c.csa);
+    StepTo(g, c.ply);
+    g.settings.boardTemplate = Utf8ToCp932(c.boardTemplate);
+    std::string body;
+    WriteBoardTemplate(g, dateTime, BoardFileVariant, body);
+    const std::string path = folder + "/side.bod";
+    ASSERT_EQ(WriteBoardFile(g, dateTime, path), 0);
+    EXPECT_EQ(FileBytes(path), body + Crlf(c.sideLine));
+    // The clipboard text ends its template output with a line end itself.
+    std::string sideLine = c.sideLine[0] == '\n' ? c.sideLine + 1 : c.sideLine;
+    std::string clip = "before|", clipBody;
+    BuildBoardText(g, dateTime, clip);
+    WriteBoardTemplate(g, dateTime, BoardClipboardVariant, clipBody);
+    EXPECT_EQ(clip, "before|" + clipBody + "\r\n" + Crlf(sideLine));
+    // Read back, the text gives the side that was to move.
+    Game read;
+    std::string error;
+    ASSERT_EQ(ReadRecordText(read, FileBytes(path), error), 0);
+    EXPECT_EQ(read.board.start.sideToMove, g.board.sideToMove);
+  }
+}
+
 // What a board file holds reads back as the displayed position: the
 // diagram becomes the start, with its hands, names and side to move.
 TEST_F(BoardText, ReadsBackAsTheDisplayedPosition) {
@@ -321,6 +373,8 @@ TEST_F(BoardText, ReadsBackAsTheDisplayedPosition) {
       {"after the recapture, 森 form caption", kRecapture, 4, 0},
       {"rook handicap, 上手 to move", "N+Shitate\nN-Uwate\nPI82HI\n-\n-3334FU\n+7776FU\n", 2, 3},
       {"eighteen pawns in hand", "P-51OU\nP+59OU\nP+" + pawns + "\nP-00AL\n+\n", 0, 3},
+      {"rook handicap, 下手 to move", "N+Shitate\nN-Uwate\nPI82HI\n-\n-3334FU\n+7776FU\n", 1, 3},
+      {"White began, Black to move", "-\n-3334FU\n+7776FU\n-8384FU\n", 3, 3},
   };
   for (const auto& c : cases) {
     Game written;

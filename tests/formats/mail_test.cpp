@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/board_text.h"
+#include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
 #include "shell/file_writer.h"
@@ -89,6 +90,23 @@ TEST_F(Mail, SecondFormatAddsTheTo2Record) {
   const std::string file = MailFileText(game, 2, dateTime);
   EXPECT_EQ(file, MailFileText(game, 1, dateTime) + "\r\n" + ToCrLf(body));
   EXPECT_EQ(file.find(U("盤面回転")), std::string::npos);
+}
+
+// The record in the second format is the TO2 text: its numbered lines keep
+// the space between moves after a comment, and read back whole.
+TEST_F(Mail, SecondFormatRecordReadsBack) {
+  testing::FillRecord(game, testing::GoldShuttle(120));
+  game.record.AddComment(1, U("一手目\n"));
+  game.settings.to2Style = 1;
+  const std::string file = MailFileText(game, 2, dateTime);
+  const std::string first = MailFileText(game, 1, dateTime) + "\r\n";
+  ASSERT_EQ(file.compare(0, first.size(), first), 0);
+  EXPECT_NE(file.find(U("102 ４二金     103 ６九金")), std::string::npos);
+  Game read;
+  std::string error;
+  ASSERT_EQ(ReadRecordText(read, file.substr(first.size()), error), 0) << Cp932ToUtf8(error);
+  EXPECT_EQ(read.record.recordLength, 120);
+  EXPECT_EQ(read.record.entries[102].to, game.record.entries[102].to);
 }
 
 TEST_F(Mail, MovesAfterARecapture) {

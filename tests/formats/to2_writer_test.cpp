@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "formats/csa_reader.h"
+#include "formats/record_reader.h"
 #include "model/designator.h"
 #include "model/text.h"
 #include "shell/file_writer.h"
 #include "support/file_size_limit.h"
+#include "support/final_position.h"
 #include "support/temp_dir.h"
 #include "support/test_games.h"
 #include "support/writer_tests.h"
@@ -181,6 +184,45 @@ TEST_F(To2Writer, CommentBreaksTheLine) {
   EXPECT_EQ(lines[4], "*ここで");
 }
 
+// After a comment the lines of a numbered style no longer end at multiples
+// of k: a move there keeps its space, or from move 100 on the next number
+// runs into its text ("５二桂成(64)112").
+TEST_F(To2Writer, NumberedStylesKeepTheSpaceInsideALine) {
+  Fill(*game, Shuttle(130));
+  game->record.AddComment(1, Sj("一手目\n"));
+  Style(1, 6);
+  std::vector<std::string> lines = File();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "  1 ６八金     ");
+  EXPECT_EQ(lines[2], "*一手目");
+  EXPECT_EQ(lines[3],
+            "  2 ４二金       3 ６九金       4 ４一金       5 ６八金       6 ４二金"
+            "       7 ６九金     ");
+  for (int style : {0, 1}) {
+    Style(style, 6);
+    std::string file, clip;
+    WriteTo2Body(*game, file);
+    BuildTo2Text(*game, clip);
+    for (const std::string& text : {file, clip}) {
+      SCOPED_TRACE("style " + std::to_string(style) + (&text == &file ? " file" : " clipboard"));
+      // No number follows a move text directly.
+      for (std::size_t p = 0; p + 1 < text.size(); ++p)
+        if (text[p + 1] >= '1' && text[p + 1] <= '9' && text[p] == ')')
+          ADD_FAILURE() << "glued at byte " << p << ": " << U(text.substr(p - 12, 20));
+      Game read;
+      std::string error;
+      ASSERT_EQ(ReadRecordText(read, text, error), 0) << U(error);
+      ASSERT_EQ(read.record.recordLength, 130);
+      for (int i = 1; i <= 130; ++i) {
+        ASSERT_EQ(read.record.entries[i].from, game->record.entries[i].from) << i;
+        ASSERT_EQ(read.record.entries[i].to, game->record.entries[i].to) << i;
+      }
+      ASSERT_NE(read.record.CommentOf(1), nullptr);
+      EXPECT_EQ(*read.record.CommentOf(1), Sj("一手目\n"));
+    }
+  }
+}
+
 TEST_F(To2Writer, SuspendedGame) {
   Style(2, 6);
   std::vector<Entry> entries = Shuttle(3);
@@ -273,6 +315,59 @@ TEST_F(To2Writer, WithoutRuleCheckingTheFileKeepsOrigins) {
   game->settings.ruleCheck = 0;
   EXPECT_EQ(File()[1], "▲６八金(69)△４二金(41)");
   EXPECT_EQ(Clipboard()[1], "▲６八金    △４二金");
+}
+
+// Moves the rules refuse, as CSA records hold them: the 伝 form cannot name
+// them, so the TO2 text gives their origin and reads back to the same moves.
+TEST(To2RefusedMoves, WrittenWithTheirOrigin) {
+  struct Case {
+    const char* name;
+    const char* csa;
+    const char* line;  // style 2's last move line
+  } cases[] = {
+      {"a bishop over a knight", "PI\n+\n+7776FU\n-3334FU\n+8977KE\n-4344FU\n+8855KA\n",
+       "▲７六歩    △３四歩    ▲７七桂    △４四歩    ▲５五角(88)"},
+      {"a gold stepping back aslant", "PI\n+\n+6958KI\n-3334FU\n+5869KI\n-4344FU\n+7776FU\n",
+       "▲５八金左  △３四歩    ▲６九金(58)△４四歩    ▲７六歩"},
+      {"a king that takes the king",
+       "PI57FU53FU\n+\n+5958OU\n-5152OU\n+5857OU\n-5253OU\n+5756OU\n-5354OU\n"
+       "+5655OU\n-5455OU\n",
+       "▲５五玉    △同　玉"},
+  };
+  for (const Case& c : cases) {
+    Game written;
+    std::string error;
+    ASSERT_EQ(ReadCsaText(written, c.csa, error), 0) << c.name;
+    written.GoToStart();
+    const int n = written.record.recordLength;
+    for (int style : {1, 2, 3}) {
+      written.settings.to2Style = static_cast<std::uint8_t>(style);
+      written.settings.to2Columns = 6;
+      std::string file, clip;
+      WriteTo2Body(written, file);
+      BuildTo2Text(written, clip);
+      if (style == 2) {
+        std::vector<std::string> lines = SplitLines(U(file));
+        ASSERT_GE(lines.size(), 3u) << c.name;
+        EXPECT_EQ(lines[lines.size() - 2], c.line) << c.name;
+        std::string lf = clip;
+        std::erase(lf, '\r');
+        EXPECT_EQ(SplitLines(U(lf)), lines) << c.name;
+      }
+      for (const std::string& text : {file, clip}) {
+        SCOPED_TRACE(std::string(c.name) + " style " + std::to_string(style) +
+                     (&text == &file ? " file" : " clipboard"));
+        Game read;
+        ASSERT_EQ(ReadRecordText(read, text, error), 0) << U(error) << "\n" << U(text);
+        ASSERT_EQ(read.record.recordLength, n);
+        for (int i = 1; i <= n; ++i) {
+          EXPECT_EQ(read.record.entries[i].from, written.record.entries[i].from) << i;
+          EXPECT_EQ(read.record.entries[i].to, written.record.entries[i].to) << i;
+        }
+        EXPECT_EQ(testing::FinalSfen(read), testing::FinalSfen(written));
+      }
+    }
+  }
 }
 
 class To2File : public To2Writer {

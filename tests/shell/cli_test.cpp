@@ -1,6 +1,7 @@
 // Runs the built tovu-cli over our fixtures and corpus records and checks its
 // output and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +159,89 @@ TEST_F(CliTest, ConvertKeepsThePosition) {
     EXPECT_EQ(Run({"convert", in, out}).status, 0) << ext;
     EXPECT_FALSE(ReadText(out).empty()) << ext;
   }
+}
+
+// A move the rules refuse (the bishop jumps the knight on 77) is written so
+// that every output reads back to the record's moves and position.
+TEST_F(CliTest, ConvertWritesARefusedMoveSoItReadsBack) {
+  const std::string in = kCorpus + "csa/csa005_test_various_pieces.csa";
+  const std::string expected = Run({"sfen", in}).out;
+  ASSERT_FALSE(expected.empty());
+  for (const char* ext : {".tov", ".to2"}) {
+    const std::string out = dir_ + "refused" + ext;
+    ASSERT_EQ(Run({"convert", in, out}).status, 0) << ext;
+    RunResult check = Run({"check", out});
+    EXPECT_EQ(check.status, 0) << ext << check.out;
+    EXPECT_NE(check.out.find(": OK, 11 moves"), std::string::npos) << ext << check.out;
+    EXPECT_EQ(Run({"sfen", out}).out, expected) << ext;
+  }
+  EXPECT_NE(ReadText(dir_ + "refused.to2").find(Sj("▲５五角(88)")), std::string::npos);
+}
+
+// The reader keeps moves after 投了, which a TO2 text cannot hold: convert
+// refuses to write it rather than lose them; TOV keeps them.
+TEST_F(CliTest, ConvertRefusesATextThatWouldNotReadBack) {
+  const std::string in = dir_ + "after_resign.kif";
+  const std::string moves =
+      "手数----指手---------消費時間--\n"
+      "   1 ７六歩(77)   ( 0:01/00:00:01)\n"
+      "   2 投了   ( 0:01/00:00:01)\n"
+      "   3 ２六歩(27)   ( 0:01/00:00:01)\n"
+      "   4 ３四歩(33)   ( 0:01/00:00:01)\n";
+  ASSERT_EQ(WriteFileAtomically(in, ToCrLf(Utf8ToCp932(moves))), 0);
+  RunResult r = Run({"convert", in, dir_ + "x.to2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("x.to2: not written: the TO2 text would read back with 1 move instead of 3"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(dir_ + "x.to2"));
+  ASSERT_EQ(Run({"convert", in, dir_ + "x.tov"}).status, 0);
+  EXPECT_NE(Run({"check", dir_ + "x.tov"}).out.find("OK, 3 moves"), std::string::npos);
+}
+
+// Replaces the "# ファイル名：" line, which names the file being written.
+std::string WithoutFileName(std::string text) {
+  const std::string key = Sj("# ファイル名：");
+  std::size_t at = text.find(key);
+  if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+  return text;
+}
+
+TEST_F(CliTest, ConvertKeepsTheRotation) {
+  const std::string plain = dir_ + "plain.tov";
+  ASSERT_EQ(Run({"convert", kData + "double_pawn.kif", plain}).status, 0);
+  const std::string plainTo2 = dir_ + "plain.to2";
+  ASSERT_EQ(Run({"convert", plain, plainTo2}).status, 0);
+  // The same record with its board turned.
+  std::string text = ReadText(plain);
+  const std::string rotation = Sj("盤面回転") + "\r\n";
+  std::size_t afterName = text.find('\n', text.find(Sj("# ファイル名："))) + 1;
+  text.insert(afterName, rotation);
+  const std::string turned = dir_ + "turned.tov";
+  ASSERT_EQ(WriteFileAtomically(turned, text), 0);
+
+  const std::string tov = dir_ + "out.tov", to2 = dir_ + "out.to2";
+  ASSERT_EQ(Run({"convert", turned, tov}).status, 0);
+  ASSERT_EQ(Run({"convert", turned, to2}).status, 0);
+  EXPECT_EQ(WithoutFileName(ReadText(tov)), WithoutFileName(text));
+  EXPECT_EQ(ReadText(to2), rotation + ReadText(plainTo2));
+  // A mail text leaves the line out.
+  const std::string ma2 = dir_ + "out.ma2";
+  ASSERT_EQ(Run({"convert", turned, ma2}).status, 0);
+  EXPECT_EQ(ReadText(ma2).find(Sj("盤面回転")), std::string::npos);
+}
+
+// A file made read-only is refused with the reason, for root too.
+TEST_F(CliTest, ConvertRefusesAReadOnlyFile) {
+  const std::string out = dir_ + "kept.tov";
+  ASSERT_EQ(WriteFileAtomically(out, "kept\r\n"), 0);
+  ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
+  RunResult r = Run({"convert", kData + "double_pawn.kif", out});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(out + ": cannot create: Permission denied"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadText(out), "kept\r\n");
+  r = Run({"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"});
+  EXPECT_NE(r.err.find("cannot create: No such file or directory"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, UsageAndErrors) {

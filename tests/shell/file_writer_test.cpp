@@ -1,10 +1,15 @@
 #include "shell/file_writer.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -61,6 +66,129 @@ TEST_F(FileWriterTest, FailuresLeaveTheOldFile) {
   // A device that refuses every byte, for root as for anyone.
   EXPECT_EQ(WriteFileAtomically("/dev/full", "data"), WriteFailed);
   EXPECT_EQ(AppendToFile("/dev/full", "data"), WriteFailed);
+  EXPECT_EQ(FilesIn(), 1);
+}
+
+TEST_F(FileWriterTest, KeepsTheOtherHardLinks) {
+  std::string a = dir + "/a.tov", b = dir + "/b.tov";
+  ASSERT_EQ(WriteFileAtomically(a, "old text\r\n"), WriteOk);
+  ASSERT_EQ(::chmod(a.c_str(), 0604), 0);
+  ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+  struct stat before, after;
+  ASSERT_EQ(::stat(a.c_str(), &before), 0);
+  // Shorter and longer than the old text: nothing of it may stay behind.
+  for (const char* text : {"new\r\n", "a longer new text\r\n"}) {
+    ASSERT_EQ(WriteFileAtomically(a, text), WriteOk);
+    EXPECT_EQ(Read(a), text);
+    EXPECT_EQ(Read(b), text);
+  }
+  ASSERT_EQ(::stat(a.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(after.st_mode & 07777, 0604u);
+  EXPECT_EQ(FilesIn(), 2);  // no temporary file left behind
+  // A write that fails leaves both names on the text they had.
+  int result = 0;
+  ASSERT_NO_FATAL_FAILURE(testing::UnderFileSizeLimit(
+      8, [&] { result = WriteFileAtomically(a, std::string(1000, 'x')); }));
+  EXPECT_EQ(result, WriteFailed);
+  EXPECT_EQ(Read(a), "a longer new text\r\n");
+  EXPECT_EQ(Read(b), "a longer new text\r\n");
+  EXPECT_EQ(FilesIn(), 2);
+}
+
+TEST_F(FileWriterTest, DanglingLinksCreateTheFileTheyName) {
+  // Absolute, relative and through a second link.
+  fs::create_directory(dir + "/sub");
+  fs::create_symlink(dir + "/sub/abs.tov", dir + "/abs.tov");
+  fs::create_symlink("sub/rel.tov", dir + "/rel.tov");
+  fs::create_symlink("rel.tov", dir + "/chain.tov");
+  struct Case {
+    const char* link;
+    const char* file;
+  } cases[] = {{"/abs.tov", "/sub/abs.tov"}, {"/rel.tov", "/sub/rel.tov"}, {"/chain.tov", ""}};
+  for (const Case& c : cases) {
+    std::string link = dir + c.link;
+    ASSERT_EQ(WriteFileAtomically(link, c.link), WriteOk) << c.link;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.link;
+    EXPECT_EQ(Read(link), c.link);
+    if (*c.file) {
+      EXPECT_EQ(Read(dir + c.file), c.link);
+    }
+  }
+  EXPECT_EQ(Read(dir + "/sub/rel.tov"), "/chain.tov");
+  EXPECT_EQ(static_cast<int>(std::distance(fs::directory_iterator(dir + "/sub"), {})), 2);
+  // A loop of links names no file.
+  fs::create_symlink("loop2", dir + "/loop1");
+  fs::create_symlink("loop1", dir + "/loop2");
+  errno = 0;
+  EXPECT_EQ(WriteFileAtomically(dir + "/loop1", "x"), WriteCannotCreate);
+  EXPECT_EQ(errno, ELOOP);
+}
+
+// The mode is checked itself: root may write any file, but a file made
+// read-only is refused for root too.
+TEST_F(FileWriterTest, RefusesAFileWhoseModeForbidsWriting) {
+  std::string path = dir + "/kept.tov";
+  ASSERT_EQ(WriteFileAtomically(path, "kept\r\n"), WriteOk);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  errno = 0;
+  EXPECT_EQ(WriteFileAtomically(path, "new\r\n"), WriteCannotCreate);
+  EXPECT_EQ(errno, EACCES);
+  errno = 0;
+  EXPECT_EQ(AppendToFile(path, "more\r\n"), WriteCannotCreate);
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(Read(path), "kept\r\n");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(FilesIn(), 1);
+  // One write bit is enough.
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  EXPECT_EQ(WriteFileAtomically(path, "new\r\n"), WriteOk);
+  EXPECT_EQ(Read(path), "new\r\n");
+}
+
+TEST_F(FileWriterTest, KeepsTheOwner) {
+  std::string path = dir + "/owned.tov";
+  ASSERT_EQ(WriteFileAtomically(path, "old"), WriteOk);
+  // Only root can give a file away; anyone else keeps their own.
+  const uid_t owner = ::geteuid() == 0 ? 4321 : ::geteuid();
+  const gid_t group = ::geteuid() == 0 ? 4322 : ::getegid();
+  ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(WriteFileAtomically(path, "new"), WriteOk);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(Read(path), "new");
+}
+
+// A save killed in the middle (here by the signal of a file-size limit)
+// leaves its temporary file under a name the user recognises; the old file
+// is whole, and the next save removes the leftover.
+TEST_F(FileWriterTest, ATemporaryFileLeftByAKilledSaveIsRemovedNextTime) {
+  std::string path = dir + "/game.tov";
+  ASSERT_EQ(WriteFileAtomically(path, "old\r\n"), WriteOk);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit small{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    WriteFileAtomically(path, std::string(1000, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  const std::string left = dir + "/.game.tov.tovu-save~";
+  EXPECT_TRUE(fs::exists(left));
+  EXPECT_EQ(Read(path), "old\r\n");
+  ASSERT_EQ(WriteFileAtomically(path, "new\r\n"), WriteOk);
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_EQ(Read(path), "new\r\n");
   EXPECT_EQ(FilesIn(), 1);
 }
 

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "cli_ui.h"
@@ -14,8 +16,10 @@
 #include "formats/tov_writer.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "read_back.h"
 #include "record_steps.h"
 #include "shell/date_time.h"
+#include "shell/file_writer.h"
 #include "terminal.h"
 
 namespace tovu::cli {
@@ -180,6 +184,23 @@ int Convert(const Options& options) {
   GoToMove(game, options.move < 0 ? game.record.recordLength : options.move);
   DateAndTime now = TakeDateAndTime(game.clock());
   int result = 0;
+  if (type == "tov" || type == "to2") {
+    // A record that would not read back is refused rather than written.
+    std::string text;
+    if (type == "tov") {
+      text = ToCrLf(TovFileText(game, out));
+    } else {
+      WriteTo2Body(game, text);
+      text = ToCrLf(text);
+    }
+    std::string difference = ReadBackDifference(game, text);
+    if (!difference.empty()) {
+      std::fputs(WarningLines(in, *r).c_str(), stderr);
+      std::fprintf(stderr, "%s: not written: the %s text would read back %s\n", out.c_str(),
+                   type == "tov" ? "TOV" : "TO2", difference.c_str());
+      return ExitFailed;
+    }
+  }
   if (type == "tov") {
     result = WriteTovFile(game, out);
   } else if (type == "to2") {
@@ -196,10 +217,12 @@ int Convert(const Options& options) {
     std::fprintf(stderr, "unknown output type: %s\n", type.c_str());
     return ExitUsage;
   }
+  const int error = errno;  // why the write failed, before other output
   std::fputs(WarningLines(in, *r).c_str(), stderr);
   if (result != 0) {
-    std::fprintf(stderr, "%s: %s\n", out.c_str(),
-                 result == 1 ? "cannot create" : "write failed (the old file is kept)");
+    std::fprintf(stderr, "%s: %s: %s\n", out.c_str(),
+                 result == 1 ? "cannot create" : "write failed (the old file is kept)",
+                 std::strerror(error));
     return ExitFailed;
   }
   return ExitOk;
