@@ -45,8 +45,12 @@ int RecordReader::PlayEnd(int n, int code, int seconds) {
   const GameRecord& r = game_.record;
   // The record keeps no end right after another end, nor a suspension
   // before the first move; the board must not run ahead of the entries.
-  bool refused = (n > 1 && IsEndMarker(r.entries[n - 1].to)) || (n == 1 && code == Suspend);
-  if (!refused) game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
+  // An end after an end is not read either: a line of end words must not
+  // run on word by word with nothing stored.
+  if (n > 1 && IsEndMarker(r.entries[n - 1].to))
+    return code == Resign ? MoveEndAgain : MoveGameEnded;
+  if (n == 1 && code == Suspend) return MoveGameEnded;
+  game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
   return code == Resign ? MoveResigned : MoveGameEnded;
 }
 

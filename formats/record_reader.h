@@ -29,12 +29,13 @@ int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
 
 // What one move text or move line gave.
 enum MoveLineResult : int {
-  MoveError = -1,     // cannot be read or played: reading stops with 1
-  MoveNothing = 0,    // not a move (or not the next one)
-  MovePlayed = 1,     // a move was played
-  MoveResigned = 2,   // 投了: stored, reading goes on
-  MoveGameEnded = 3,  // an end code 1..10: the game has ended
-  MoveRecordFull = 4  // the record holds 2,000 entries: reading stops quietly
+  MoveError = -1,      // cannot be read or played: reading stops with 1
+  MoveNothing = 0,     // not a move (or not the next one)
+  MovePlayed = 1,      // a move was played
+  MoveResigned = 2,    // 投了: stored, reading goes on
+  MoveGameEnded = 3,   // an end code 1..10: the game has ended
+  MoveRecordFull = 4,  // the record holds 2,000 entries: reading stops
+  MoveEndAgain = 5     // an end right after an end: not stored, the line ends
 };
 
 // How a diagram becomes the start position.
