@@ -43,6 +43,7 @@ class CsaReader {
   CsaReader(Game& game, std::string& errorText) : game_(game), errorText_(errorText) {}
 
   int Read(std::string_view text);
+  const ReadNotes& notes() const { return notes_; }
 
  private:
   void Reset();
@@ -66,6 +67,7 @@ class CsaReader {
   bool sideGiven_ = false;
   bool started_ = false;  // the start position is fixed (a move or end was read)
   int result_ = 0;
+  ReadNotes notes_;
 };
 
 void CsaReader::Reset() {
@@ -79,6 +81,7 @@ void CsaReader::Reset() {
   record.blackName.clear();
   record.whiteName.clear();
   errorText_.clear();
+  notes_ = ReadNotes();
 }
 
 int CsaReader::Read(std::string_view text) {
@@ -173,7 +176,10 @@ bool CsaReader::ReadEnd(std::string_view line) {
     std::string_view w = k.word;
     if (word.substr(0, w.size()) == w) {
       CommitStart();
-      if (game_.record.recordLength < MaxEntries) game_.StoreEntry(0, k.code, 0);
+      if (game_.record.recordLength < MaxEntries)
+        game_.StoreEntry(0, k.code, 0);
+      else
+        notes_.recordCut = true;  // no room for the end
       break;
     }
   }
@@ -213,7 +219,10 @@ bool CsaReader::ReadMove(std::string_view line) {
     CommitStart();
   }
   Board& board = game_.board;
-  if (game_.record.recordLength >= MaxEntries) return false;  // the record is full
+  if (game_.record.recordLength >= MaxEntries) {
+    notes_.recordCut = true;
+    return false;
+  }
   if (mover != board.sideToMove) return Fail(line);
 
   int n = board.plyCount + 1;
@@ -274,15 +283,18 @@ int CsaPieceKind(std::string_view code) {
   return 0;
 }
 
-int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText) {
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText, ReadNotes* notes) {
   CsaReader reader(game, errorText);
-  return reader.Read(cp932Text);
+  int result = reader.Read(cp932Text);
+  WarnOfReadNotes(game.ui(), reader.notes());
+  if (notes != nullptr) *notes = reader.notes();
+  return result;
 }
 
-int ReadCsaFile(Game& game, const std::string& path, std::string& errorText) {
+int ReadCsaFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
-  return ReadCsaText(game, FileTextToCp932(bytes), errorText);
+  return ReadCsaText(game, FileTextToCp932(bytes), errorText, notes);
 }
 
 }  // namespace tovu

@@ -55,14 +55,17 @@ int RecordReader::PlayEnd(int n, int code, int seconds) {
 }
 
 int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
-  if (n > MaxEntries) {
-    full_ = true;
-    return MoveRecordFull;
-  }
   const std::string& fullSpace = Sj("　");
   const char* p = text;
   while (StartsWith(p, fullSpace)) p += fullSpace.size();
   if (*p == '\0') return MoveNothing;
+  if (n > MaxEntries) {
+    // A move or end the record has no room for: the record is cut here.
+    if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
+    full_ = true;
+    notes_.recordCut = true;
+    return MoveRecordFull;
+  }
 
   // A move begins with a digit, full-width or not; no end word does.
   const std::string& zero = Sj("０");

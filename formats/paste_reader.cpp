@@ -34,9 +34,10 @@ class PasteReader {
     return reader_.ReadMoveLine(line);
   }
 
-  int Finish(std::string& errorText) {
+  int Finish(Game& game, std::string& errorText) {
     const int result = reader_.Finish();
     errorText = reader_.errorText();
+    WarnOfReadNotes(game.ui(), reader_.notes());
     return result;
   }
 
@@ -59,7 +60,7 @@ int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {
     } while (going && !rest.empty());
     return going;
   });
-  return reader.Finish(errorText);
+  return reader.Finish(game, errorText);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "formats/record_open.h"
 
 #include "formats/csa_reader.h"
-#include "formats/file_writer.h"
 #include "formats/record_reader.h"
-#include "model/text.h"
 
 namespace tovu {
 
@@ -17,15 +15,13 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
-  std::string text = FileTextToCp932(bytes);
+int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated,
+                   ReadNotes* notes) {
   if (IsCsaPath(path)) {
     if (rotated != nullptr) *rotated = false;
-    return ReadCsaText(game, text, errorText);
+    return ReadCsaFile(game, path, errorText, notes);
   }
-  return ReadRecordText(game, text, errorText, rotated);
+  return ReadRecordFile(game, path, errorText, rotated, notes);
 }
 
 }  // namespace tovu

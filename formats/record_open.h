@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "formats/read_notes.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -16,8 +17,8 @@ bool IsCsaPath(const std::string& path);
 // the error stays), or -1 when the file cannot be read (nothing changed).
 // UTF-8 files are converted to CP932 first; LF and CR LF both end lines.
 // `rotated`, when given, receives the text record's 盤面回転 flag (false
-// for CSA records).
+// for CSA records); `notes`, when given, what the reader cut or passed over.
 int OpenRecordFile(Game& game, const std::string& path, std::string& errorText,
-                   bool* rotated = nullptr);
+                   bool* rotated = nullptr, ReadNotes* notes = nullptr);
 
 }  // namespace tovu

@@ -59,6 +59,7 @@ void RecordReader::Reset() {
   side_ = Black;
   result_ = 0;
   errorText_.clear();
+  notes_ = ReadNotes();
 }
 
 bool RecordReader::ReadLine(const char* line) {
@@ -152,7 +153,8 @@ int RecordReader::Finish() {
   return result_;
 }
 
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated) {
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated,
+                   ReadNotes* notes) {
   RecordReader reader(game);
   reader.Reset();
   std::string line;
@@ -165,13 +167,16 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
   int result = reader.Finish();
   errorText = reader.errorText();
   if (rotated != nullptr) *rotated = reader.rotated();
+  WarnOfReadNotes(game.ui(), reader.notes());
+  if (notes != nullptr) *notes = reader.notes();
   return result;
 }
 
-int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated) {
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated,
+                   ReadNotes* notes) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return -1;
-  return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated);
+  return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated, notes);
 }
 
 }  // namespace tovu

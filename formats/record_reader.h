@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/read_notes.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -16,16 +17,17 @@ namespace tovu {
 // Returns 0, or 1 for an error in the text: `errorText` then holds
 // "%d手目:\"%s\"" for a move (empty for a malformed diagram row) and what was
 // read before the failing line stays. Rule violations under ルール確認 are
-// warnings shown through game.ui(), not errors. Afterwards the board shows
-// the start position and the record counts as not modified. `rotated`, when
-// given, receives the 盤面回転 flag of the text.
+// warnings shown through game.ui(), not errors; so is a record or comment
+// cut at its limit. Afterwards the board shows the start position and the
+// record counts as not modified. `rotated`, when given, receives the
+// 盤面回転 flag of the text; `notes`, when given, what was cut or passed over.
 int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
-                   bool* rotated = nullptr);
+                   bool* rotated = nullptr, ReadNotes* notes = nullptr);
 
 // The same for a file; UTF-8 files are converted first. -1 when the file
 // cannot be read, and then nothing has changed.
 int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
-                   bool* rotated = nullptr);
+                   bool* rotated = nullptr, ReadNotes* notes = nullptr);
 
 // What one move text or move line gave.
 enum MoveLineResult : int {
@@ -34,7 +36,7 @@ enum MoveLineResult : int {
   MovePlayed = 1,      // a move was played
   MoveResigned = 2,    // 投了: stored, reading goes on
   MoveGameEnded = 3,   // an end code 1..10: the game has ended
-  MoveRecordFull = 4,  // the record holds 2,000 entries: reading stops
+  MoveRecordFull = 4,  // the record holds 2,000 entries: reading stops, the rest is cut
   MoveEndAgain = 5     // an end right after an end: not stored, the line ends
 };
 
@@ -72,7 +74,8 @@ class RecordReader {
   // line, then the moves are played. False when reading stops.
   bool ReadMoveLine(const char* line);
   // Fixes the start position if no move line did, goes back to the start
-  // and marks the record as not modified. Returns the result 0 or 1.
+  // and marks the record as not modified. Returns the result 0 or 1. The
+  // caller shows the notes (WarnOfReadNotes).
   int Finish();
 
   // The steps. Each returns whether it recognised the line.
@@ -101,6 +104,7 @@ class RecordReader {
   Side sideToMove() const { return side_; }
   int boardRows() const { return rows_; }
   bool gameEnded() const { return gameEnded_; }
+  const ReadNotes& notes() const { return notes_; }
 
  private:
   bool ParseFixedHeaderLine(const char* line);
@@ -123,6 +127,7 @@ class RecordReader {
   Side side_ = Black;
   int result_ = 0;
   std::string errorText_;
+  ReadNotes notes_;
 };
 
 }  // namespace tovu

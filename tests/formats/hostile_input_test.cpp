@@ -3,8 +3,11 @@
 // told, and that nothing else changed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "formats/csa_reader.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
 #include "support/final_position.h"
@@ -15,19 +18,53 @@ namespace {
 
 using testing::RecordingUi;
 
+constexpr char CutRecordWarning[] = "棋譜は2000手までなので、2001手目からは読み込みませんでした。";
+
 // A game, its recording UI and what the last read gave.
 struct Reading {
   RecordingUi ui;
   Game game{ui};
   std::string error;
+  ReadNotes notes;
   int result = 0;
 
   int Read(const std::string& cp932) {
-    result = ReadRecordText(game, cp932, error);
+    result = ReadRecordText(game, cp932, error, nullptr, &notes);
+    return result;
+  }
+  int ReadCsa(const std::string& cp932) {
+    result = ReadCsaText(game, cp932, error, &notes);
     return result;
   }
   int Length() const { return game.record.recordLength; }
+  // The message boxes shown, in UTF-8.
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& b : ui.boxes) texts.push_back(Cp932ToUtf8(b.text));
+    return texts;
+  }
 };
+
+// Numbered lines of the kings' shuttle, "%4d %s ( 0:01/00:00:00)", for
+// moves first..last.
+std::string NumberedShuttle(int first, int last) {
+  const char* cycle[] = {"５八玉(59)", "５二玉(51)", "５九玉(58)", "５一玉(52)"};
+  std::string text;
+  for (int n = first; n <= last; ++n) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%4d %s   ( 0:01/00:00:00)\n", n, cycle[(n - 1) % 4]);
+    text += Utf8ToCp932(line);
+  }
+  return text;
+}
+
+// The same shuttle as CSA moves.
+std::string CsaShuttle(int moves) {
+  const char* cycle[] = {"+5958OU", "-5152OU", "+5859OU", "-5251OU"};
+  std::string text = "PI\n+\n";
+  for (int i = 0; i < moves; ++i) text += std::string(cycle[i % 4]) + "\n";
+  return text;
+}
 
 // The kings step back and forth, so any number of moves is legal.
 std::string KingShuttle(int moves) {
@@ -68,6 +105,55 @@ TEST(HostileLines, OneLineOfMovesStopsAtTheRecordLimit) {
     EXPECT_EQ(r.Length(), MaxEntries);
     EXPECT_EQ(testing::MovesPlayed(r.game.record), MaxEntries);
     EXPECT_TRUE(r.game.record.blackName.empty());  // reading stopped at the limit
+  }
+}
+
+TEST(RecordLimit, MovesPastTheLimitAreCutWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool csa;
+    int length;  // entries read
+    bool cut;
+    bool endKept;  // the last entry read is the end
+  } cases[] = {
+      {"3,000 moves", NumberedShuttle(1, 3000), false, MaxEntries, true, false},
+      {"3,000 CSA moves", CsaShuttle(3000) + "%TORYO\n", true, MaxEntries, true, false},
+      // 2,000 moves fill the record: the resignation has no room.
+      {"2,000 moves and 投了", NumberedShuttle(1, 2000) + Sj("2001 投了\n"), false, MaxEntries,
+       true, false},
+      {"2,000 CSA moves and %TORYO", CsaShuttle(2000) + "%TORYO\n", true, MaxEntries, true, false},
+      {"2,000 moves and the closing line", NumberedShuttle(1, 2000) + Sj("まで2000手で中断\n"),
+       false, MaxEntries, true, false},
+      // One fewer keeps the end, and nothing is cut.
+      {"1,999 moves and 投了", NumberedShuttle(1, 1999) + Sj("2000 投了\n"), false, MaxEntries,
+       false, true},
+      {"1,999 CSA moves and %TORYO", CsaShuttle(1999) + "%TORYO\n", true, MaxEntries, false, true},
+      // Lines after a full record that hold no move cut nothing.
+      {"2,000 moves and a name", NumberedShuttle(1, 2000) + Sj("後手：後の人\n"), false, MaxEntries,
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reading r;
+    r.game.settings.ruleCheck = 0;  // the repetition is not the point here
+    ASSERT_EQ(c.csa ? r.ReadCsa(c.text) : r.Read(c.text), 0) << Cp932ToUtf8(r.error);
+    EXPECT_EQ(r.Length(), c.length);
+    EXPECT_EQ(r.notes.recordCut, c.cut);
+    EXPECT_EQ(r.notes.Cut(), c.cut);
+    const MoveEntry& last = r.game.record.entries[MaxEntries];
+    EXPECT_EQ(IsEndMarker(last.to), c.endKept);
+    if (c.cut) {
+      ASSERT_EQ(r.ui.boxes.size(), 1u);
+      EXPECT_EQ(Cp932ToUtf8(r.ui.boxes[0].text), CutRecordWarning);
+      EXPECT_EQ(r.ui.boxes[0].caption, "Tovu for Windows95");
+      EXPECT_EQ(r.ui.boxes[0].flags, MbOk | MbIconExclamation);
+      EXPECT_EQ(r.ui.warningSounds, 1);
+    } else {
+      EXPECT_TRUE(r.ui.boxes.empty());
+    }
+    EXPECT_EQ(r.game.board.plyCount, 0);
+    EXPECT_FALSE(r.game.record.IsModified());
   }
 }
 

@@ -528,7 +528,7 @@ TEST(RecordReader, IllegalMovesWarnOnceEachAndStay) {
   EXPECT_TRUE(quiet.ui.boxes.empty());
 }
 
-TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
+TEST(RecordReader, ReadingStopsAtTheRecordLimitWithAWarning) {
   // The kings step back and forth: 2,100 moves.
   std::string text;
   const char* cycle[] = {"▲５八玉", "△５二玉", "▲５九玉", "△５一玉"};
@@ -542,6 +542,9 @@ TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
   EXPECT_EQ(r.Length(), MaxEntries);
   // The comment of the last move stored is still read.
   EXPECT_EQ(r.Comment(MaxEntries), "the last move\n");
+  ASSERT_EQ(r.ui.boxes.size(), 1u);
+  EXPECT_EQ(Cp932ToUtf8(r.ui.boxes[0].text),
+            "棋譜は2000手までなので、2001手目からは読み込みませんでした。");
 }
 
 TEST(RecordReader, MovesPastNineHundredNinetyNineKeepTheirTimes) {

@@ -113,11 +113,11 @@ TEST_F(CliTest, CheckReportsEachFile) {
        {"check", kCorpus + "csa/csa004_test_promote.csa", kData + "broken_move.kif"},
        1,
        {"csa004_test_promote.csa: OK, ", "broken_move.kif: error at move 3",
-        "2 files: 1 OK, 1 failed, 0 with warnings"}},
+        "2 files: 1 OK, 0 cut, 1 failed, 0 with warnings"}},
       {"quiet batch",
        {"check", "-q", kCorpus + "csa/csa004_test_promote.csa", kData + "double_pawn.kif"},
        0,
-       {"double_pawn.kif: warning: ", "2 files: 2 OK, 0 failed, 1 with warnings"}},
+       {"double_pawn.kif: warning: ", "2 files: 2 OK, 0 cut, 0 failed, 1 with warnings"}},
   };
   for (const Case& c : cases) {
     RunResult r = Run(c.args);
@@ -132,6 +132,25 @@ TEST_F(CliTest, CheckReportsEachFile) {
   // Quiet leaves out the OK lines.
   RunResult quiet = Run({"check", "-q", kCorpus + "csa/csa004_test_promote.csa"});
   EXPECT_EQ(quiet.out.find("OK,"), std::string::npos);
+}
+
+TEST_F(CliTest, CheckCountsACutRecordAsNotOk) {
+  // 2,100 moves of the kings' shuttle: the record holds 2,000.
+  const char* cycle[] = {"+5958OU", "-5152OU", "+5859OU", "-5251OU"};
+  std::string text = "PI\n+\n";
+  for (int i = 0; i < 2100; ++i) text += std::string(cycle[i % 4]) + "\n";
+  const std::string cut = dir_ + "long.csa";
+  ASSERT_EQ(WriteFileAtomically(cut, text), 0);
+  const std::string good = kCorpus + "csa/csa004_test_promote.csa";
+  RunResult r = Run({"check", "-q", good, cut});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(cut + ": cut, 2000 moves\n" + cut +
+                       ": warning: 棋譜は2000手までなので、2001手目からは読み込みませんでした。\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("2 files: 1 OK, 1 cut, 0 failed, 1 with warnings"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find(good + ": OK"), std::string::npos);  // quiet
 }
 
 TEST_F(CliTest, ShowInTheTerminalsEncoding) {

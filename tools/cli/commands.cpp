@@ -27,12 +27,13 @@ struct OpenedRecord {
   Game game{ui};
   int result = 0;  // the reader's: 0, 1 or -1
   std::string errorText;
+  ReadNotes notes;
 };
 
 std::unique_ptr<OpenedRecord> Open(const std::string& path, const Settings& settings) {
   auto opened = std::make_unique<OpenedRecord>();
   opened->game.settings = settings;
-  opened->result = OpenRecordFile(opened->game, path, opened->errorText);
+  opened->result = OpenRecordFile(opened->game, path, opened->errorText, nullptr, &opened->notes);
   return opened;
 }
 
@@ -106,17 +107,20 @@ std::string OutputTypeOf(const std::string& path) {
 
 int Check(const Options& options) {
   Progress progress(options.files.size());
-  std::size_t ok = 0, failed = 0, warned = 0, moves = 0, done = 0;
+  std::size_t ok = 0, cut = 0, failed = 0, warned = 0, moves = 0, done = 0;
   for (const std::string& path : options.files) {
     progress.Show(++done, path);
     auto r = Open(path, options.settings);
     std::string lines = FailureLine(path, *r);
-    if (r->result == 0 && !options.quiet) {
-      lines += path + ": OK, " + std::to_string(MoveCount(r->game.record)) + " moves\n";
+    // A cut record is no failure of the reading, but it is not the whole file.
+    const bool isCut = r->result == 0 && r->notes.Cut();
+    if (r->result == 0 && (isCut || !options.quiet)) {
+      lines += path + (isCut ? ": cut, " : ": OK, ") + std::to_string(MoveCount(r->game.record)) +
+               " moves\n";
     }
     lines += WarningLines(path, *r);
     if (r->result == 0) {
-      ++ok;
+      ++(isCut ? cut : ok);
       moves += static_cast<std::size_t>(MoveCount(r->game.record));
     } else {
       ++failed;
@@ -130,10 +134,10 @@ int Check(const Options& options) {
   }
   progress.Clear();
   if (options.files.size() > 1) {
-    std::printf("%zu files: %zu OK, %zu failed, %zu with warnings, %zu moves\n",
-                options.files.size(), ok, failed, warned, moves);
+    std::printf("%zu files: %zu OK, %zu cut, %zu failed, %zu with warnings, %zu moves\n",
+                options.files.size(), ok, cut, failed, warned, moves);
   }
-  return failed == 0 ? ExitOk : ExitFailed;
+  return failed == 0 && cut == 0 ? ExitOk : ExitFailed;
 }
 
 int Show(const Options& options) {

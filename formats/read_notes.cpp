@@ -1,0 +1,31 @@
+#include "formats/read_notes.h"
+
+#include "model/record.h"
+#include "model/text.h"
+
+namespace tovu {
+
+void WarnOfReadNotes(UiPort& ui, const ReadNotes& notes) {
+  const char* caption = "Tovu for Windows95";
+  if (notes.recordCut) {
+    WarningBox(ui,
+               Sj("棋譜は") + std::to_string(MaxEntries) + Sj("手までなので、") +
+                   std::to_string(MaxEntries + 1) + Sj("手目からは読み込みませんでした。"),
+               caption);
+  }
+  if (notes.commentLinesCut > 0) {
+    WarningBox(ui,
+               Sj("コメントは") + std::to_string(MaxComments) + Sj("個、1つ") +
+                   std::to_string(MaxCommentBytes) + Sj("バイトまでなので、") +
+                   std::to_string(notes.commentLinesCut) + Sj("行を読み込みませんでした。"),
+               caption);
+  }
+  if (notes.unreadableCharacters > 0) {
+    WarningBox(ui,
+               Sj("読めない文字が") + std::to_string(notes.unreadableCharacters) +
+                   Sj("文字あったので、〓にしました。"),
+               caption);
+  }
+}
+
+}  // namespace tovu
