@@ -60,6 +60,8 @@ void RecordReader::Reset() {
   result_ = 0;
   errorText_.clear();
   notes_ = ReadNotes();
+  fullCommentEntry_ = -1;
+  commentStoreFull_ = false;
 }
 
 bool RecordReader::ReadLine(const char* line) {
@@ -78,8 +80,17 @@ bool RecordReader::ReadLine(const char* line) {
 
 bool RecordReader::ReadCommentLine(const char* line) {
   if (line[0] != '*') return false;
-  // A full comment store or comment only loses this line.
-  game_.record.AddComment(game_.record.recordLength, line + 1);
+  GameRecord& r = game_.record;
+  const int n = r.recordLength;
+  // Once a comment is full, its later lines go too, so what is kept is its
+  // beginning and not lines picked from here and there; once the store is
+  // full, an entry without a comment gets none (and no slot is searched).
+  bool room = n != fullCommentEntry_ && !(commentStoreFull_ && r.CommentOf(n) == nullptr);
+  int added = room ? r.AddComment(n, line + 1) : -3;
+  if (added == 0) return true;
+  if (added == -2) commentStoreFull_ = true;
+  if (added == -3) fullCommentEntry_ = n;
+  ++notes_.commentLinesCut;
   return true;
 }
 

@@ -61,8 +61,8 @@ class RecordReader {
   bool ReadLine(const char* line);
 
   // Pieces of ReadLine that every order of steps shares.
-  // A "*" line: its text goes to the comment of the last entry read. True
-  // when the line was one.
+  // A "*" line: its text goes to the comment of the last entry read; a line
+  // past the comment limits is counted as cut. True when the line was one.
   bool ReadCommentLine(const char* line);
   // True when reading stops before this line: the game has ended, or
   // another program's variations begin.
@@ -128,6 +128,8 @@ class RecordReader {
   int result_ = 0;
   std::string errorText_;
   ReadNotes notes_;
+  int fullCommentEntry_ = -1;  // the entry whose comment refused a line
+  bool commentStoreFull_ = false;
 };
 
 }  // namespace tovu

@@ -157,5 +157,63 @@ TEST(RecordLimit, MovesPastTheLimitAreCutWithAWarning) {
   }
 }
 
+TEST(CommentLimits, CommentLinesPastTheLimitsAreCutWithOneWarning) {
+  const std::string hundred(100, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    int cut;  // comment lines cut
+  } cases[] = {
+      // 301 moves with a comment each: the 301st comment has no slot.
+      {"301 comments",
+       [] {
+         std::string t;
+         for (int n = 1; n <= 301; ++n)
+           t += NumberedShuttle(n, n) + "*c" + std::to_string(n) + "\n";
+         return t;
+       }(),
+       1},
+      // 25 lines of 101 bytes and a short one on move 1: 20 lines fit in
+      // 2,046 bytes; the rest go, the short last line too.
+      {"a long comment",
+       [&] {
+         std::string t = NumberedShuttle(1, 1);
+         for (int i = 0; i < 25; ++i) t += "*" + hundred + "\n";
+         return t + "*end\n" + NumberedShuttle(2, 2) + "*next\n";
+       }(),
+       6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reading r;
+    ASSERT_EQ(r.Read(c.text), 0) << Cp932ToUtf8(r.error);
+    EXPECT_EQ(r.notes.commentLinesCut, c.cut);
+    EXPECT_TRUE(r.notes.Cut());
+    EXPECT_FALSE(r.notes.recordCut);
+    ASSERT_EQ(r.Boxes().size(), 1u);
+    EXPECT_EQ(r.Boxes()[0], "コメントは300個、1つ2046バイトまでなので、" + std::to_string(c.cut) +
+                                "行を読み込みませんでした。");
+    EXPECT_FALSE(r.game.record.IsModified());
+  }
+
+  Reading many;
+  ASSERT_EQ(many.Read(cases[0].text), 0);
+  EXPECT_EQ(many.Length(), 301);
+  EXPECT_EQ(many.game.record.CommentsInUse(), MaxComments);
+  ASSERT_NE(many.game.record.CommentOf(300), nullptr);
+  EXPECT_EQ(*many.game.record.CommentOf(300), "c300\n");
+  EXPECT_EQ(many.game.record.CommentOf(301), nullptr);
+
+  Reading one;
+  ASSERT_EQ(one.Read(cases[1].text), 0);
+  EXPECT_EQ(one.Length(), 2);
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += hundred + "\n";
+  ASSERT_NE(one.game.record.CommentOf(1), nullptr);
+  EXPECT_EQ(*one.game.record.CommentOf(1), twenty);
+  ASSERT_NE(one.game.record.CommentOf(2), nullptr);
+  EXPECT_EQ(*one.game.record.CommentOf(2), "next\n");
+}
+
 }  // namespace
 }  // namespace tovu
