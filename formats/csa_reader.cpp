@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "formats/csa_setup.h"
-#include "formats/file_writer.h"
+#include "formats/file_reader.h"
 #include "formats/text_lines.h"
 #include "model/text.h"
 
@@ -293,7 +293,8 @@ int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText, 
 
 int ReadCsaFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
+  std::string reason;
+  if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
   return ReadCsaText(game, FileTextToCp932(bytes), errorText, notes);
 }
 

@@ -21,7 +21,8 @@ int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText,
                 ReadNotes* notes = nullptr);
 
 // The same for a file (UTF-8 files are converted first); -1 when it cannot be
-// opened, and then nothing has changed.
+// read (a file over MaxInputBytes included): nothing has changed and
+// `errorText` says why.
 int ReadCsaFile(Game& game, const std::string& path, std::string& errorText,
                 ReadNotes* notes = nullptr);
 

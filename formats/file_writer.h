@@ -20,9 +20,6 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Appends `bytes` to `path` in one write (creating it when missing).
 int AppendToFile(const std::string& path, std::string_view bytes);
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 // "\n" line ends turned into "\r\n" (an existing "\r\n" is kept).
 std::string ToCrLf(std::string_view text);
 

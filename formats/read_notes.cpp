@@ -5,6 +5,15 @@
 
 namespace tovu {
 
+int CannotRead(const std::string& reason, std::string& errorText, ReadNotes* notes) {
+  errorText = reason;
+  if (notes != nullptr) {
+    *notes = ReadNotes();
+    notes->stopReason = reason;
+  }
+  return -1;
+}
+
 void WarnOfReadNotes(UiPort& ui, const ReadNotes& notes) {
   const char* caption = "Tovu for Windows95";
   if (notes.recordCut) {

@@ -21,6 +21,10 @@ struct ReadNotes {
   bool Cut() const { return recordCut || commentLinesCut > 0; }
 };
 
+// The result -1 of a file that cannot be read: `reason` becomes the error
+// text and the notes' stop reason.
+int CannotRead(const std::string& reason, std::string& errorText, ReadNotes* notes);
+
 // The warning boxes of a read that cut the record or its comments, or
 // turned characters into 〓; nothing when there was nothing to say.
 void WarnOfReadNotes(UiPort& ui, const ReadNotes& notes);

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "formats/file_writer.h"
+#include "formats/file_reader.h"
 #include "formats/line_scan.h"
 #include "formats/text_lines.h"
 #include "formats/vocabulary.h"
@@ -186,7 +186,8 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
 int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated,
                    ReadNotes* notes) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
+  std::string reason;
+  if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
   return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated, notes);
 }
 

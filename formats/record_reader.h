@@ -25,7 +25,8 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
                    bool* rotated = nullptr, ReadNotes* notes = nullptr);
 
 // The same for a file; UTF-8 files are converted first. -1 when the file
-// cannot be read, and then nothing has changed.
+// cannot be read (a file over MaxInputBytes included): nothing has changed
+// and `errorText` says why.
 int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
                    bool* rotated = nullptr, ReadNotes* notes = nullptr);
 

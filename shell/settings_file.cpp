@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "formats/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/text.h"
 

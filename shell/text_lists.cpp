@@ -1,6 +1,6 @@
 #include "shell/text_lists.h"
 
-#include "formats/file_writer.h"
+#include "formats/file_reader.h"
 #include "model/text.h"
 
 namespace tovu {

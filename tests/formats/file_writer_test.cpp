@@ -1,3 +1,4 @@
+#include "formats/file_reader.h"
 #include "formats/file_writer.h"
 #include "support/temp_dir.h"
 

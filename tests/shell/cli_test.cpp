@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "formats/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/text.h"
 #include "support/temp_dir.h"
@@ -108,7 +109,15 @@ TEST_F(CliTest, CheckReportsEachFile) {
        {"check", kData + "broken_move.kif"},
        1,
        {kData + "broken_move.kif: error at move 3: 3手目:\"ＸＹ(59)\""}},
-      {"missing file", {"check", dir_ + "none.kif"}, 1, {dir_ + "none.kif: cannot open"}},
+      {"missing file",
+       {"check", dir_ + "none.kif"},
+       1,
+       {dir_ + "none.kif: cannot open: No such file or directory"}},
+      {"folder", {"check", dir_}, 1, {dir_ + ": cannot open: Is a directory"}},
+      {"device without end",
+       {"check", "/dev/zero"},
+       1,
+       {"/dev/zero: cannot open: 64MBを超えるファイルは読み込めません。"}},
       {"batch with a summary",
        {"check", kCorpus + "csa/csa004_test_promote.csa", kData + "broken_move.kif"},
        1,

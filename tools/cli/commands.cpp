@@ -48,7 +48,7 @@ std::string OneLine(std::string_view cp932) {
 
 // The line saying why a record could not be read; empty when it was read.
 std::string FailureLine(const std::string& path, const OpenedRecord& r) {
-  if (r.result == -1) return path + ": cannot open\n";
+  if (r.result == -1) return path + ": cannot open: " + OneLine(r.errorText) + "\n";
   if (r.result != 1) return "";
   return path + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
          (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) + "\n";
