@@ -86,7 +86,15 @@ void CsaReader::Reset() {
 
 int CsaReader::Read(std::string_view text) {
   Reset();
-  ForEachTextLine(text, [this](std::string_view line) { return HandleLine(line); });
+  std::string copy;
+  ForEachTextLine(text, [&](std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+      copy.assign(line);
+      notes_.unreadableCharacters += ReplaceNulBytes(copy);
+      line = copy;
+    }
+    return HandleLine(line);
+  });
   CommitStart();
   game_.GoToStart();
   game_.record.changeCount = 0;

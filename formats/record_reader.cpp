@@ -173,6 +173,7 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
     // Lines are taken whole, however long: a piece of a long line must not
     // read as a line of its own (the tail of a long comment as a comment).
     line.assign(text);
+    reader.NoteUnreadable(ReplaceNulBytes(line));
     return reader.ReadLine(line.c_str());
   });
   int result = reader.Finish();

@@ -106,6 +106,8 @@ class RecordReader {
   int boardRows() const { return rows_; }
   bool gameEnded() const { return gameEnded_; }
   const ReadNotes& notes() const { return notes_; }
+  // Characters of the text that were turned into 〓 before the steps saw them.
+  void NoteUnreadable(int count) { notes_.unreadableCharacters += count; }
 
  private:
   bool ParseFixedHeaderLine(const char* line);

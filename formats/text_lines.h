@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "model/text.h"
 
 namespace tovu {
 
@@ -20,6 +23,26 @@ void ForEachTextLine(std::string_view text, Take take) {
     if (!take(text.substr(pos, end - pos))) return;
     pos = next;
   }
+}
+
+// Turns each NUL byte of `line` into 〓, so that the readers, which take
+// lines as zero-terminated text, do not lose what follows it. Returns how
+// many there were.
+inline int ReplaceNulBytes(std::string& line) {
+  if (line.find('\0') == std::string::npos) return 0;
+  std::string out;
+  out.reserve(line.size() + 16);
+  int count = 0;
+  for (char c : line) {
+    if (c != '\0') {
+      out += c;
+    } else {
+      out += kGetaMark;
+      ++count;
+    }
+  }
+  line.swap(out);
+  return count;
 }
 
 }  // namespace tovu

@@ -72,9 +72,10 @@ int RecordReader::ParseTo2MoveLine(const char* line) {
       std::string_view word;
       const char* q = scan::ScanWord(p, 0, number);
       if (q == nullptr || scan::ScanWord(q, 0, word) == nullptr) return MoveNothing;
+      // The number is read in place: the word holds no blank, so the width
+      // ends the conversion where the word ends.
       int n = 0;
-      std::string digits(number);
-      if (scan::ScanInt(digits.c_str(), 0, n) == nullptr) n = 0;
+      if (scan::ScanInt(number.data(), static_cast<int>(number.size()), n) == nullptr) n = 0;
       if (n != m + 1 && n != m + 2) return MoveNothing;
       begin = word.data();
       end = word.data() + word.size();

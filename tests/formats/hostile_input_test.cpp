@@ -215,5 +215,37 @@ TEST(CommentLimits, CommentLinesPastTheLimitsAreCutWithOneWarning) {
   EXPECT_EQ(*one.game.record.CommentOf(2), "next\n");
 }
 
+TEST(UnreadableBytes, ANulByteBecomesAGetaMarkWithOneWarning) {
+  using namespace std::string_literals;
+  Reading r;
+  ASSERT_EQ(r.Read(Sj("表題：前") + "\0"s + Sj("後\n") + "*a\0b\n"s + Sj("   1 ７六歩(77)   ( 0:") +
+                   "\0"s + "16/00:00:16)\n" + Sj("△３四歩\n")),
+            0)
+      << Cp932ToUtf8(r.error);
+  EXPECT_EQ(Cp932ToUtf8(r.game.record.title), "前〓後");
+  ASSERT_NE(r.game.record.CommentOf(0), nullptr);
+  EXPECT_EQ(Cp932ToUtf8(*r.game.record.CommentOf(0)), "a〓b\n");
+  // The broken time is no time: the move is read without it.
+  ASSERT_EQ(r.Length(), 2);
+  EXPECT_EQ(r.game.record.entries[1].from, 77);
+  EXPECT_EQ(r.game.record.entries[1].seconds, 0);
+  EXPECT_EQ(r.notes.unreadableCharacters, 3);
+  EXPECT_FALSE(r.notes.Cut());
+  EXPECT_EQ(r.Boxes(), std::vector<std::string>{"読めない文字が3文字あったので、〓にしました。"});
+
+  Reading csa;
+  ASSERT_EQ(csa.ReadCsa("N+ab\0cd\n$EVENT:e\0\0\n+7776FU\n"s), 0) << Cp932ToUtf8(csa.error);
+  EXPECT_EQ(Cp932ToUtf8(csa.game.record.blackName), "ab〓cd");
+  EXPECT_EQ(Cp932ToUtf8(csa.game.record.event), "e〓〓");
+  EXPECT_EQ(csa.Length(), 1);
+  EXPECT_EQ(csa.Boxes(), std::vector<std::string>{"読めない文字が3文字あったので、〓にしました。"});
+
+  // Without a NUL nothing is said.
+  Reading clean;
+  ASSERT_EQ(clean.Read(Sj("表題：前後\n▲７六歩\n")), 0);
+  EXPECT_EQ(clean.notes.unreadableCharacters, 0);
+  EXPECT_TRUE(clean.ui.boxes.empty());
+}
+
 }  // namespace
 }  // namespace tovu
