@@ -1,5 +1,6 @@
 // Taking a text one line at a time, as every text reader does: lines end in
-// LF or CR LF, and the line end is not part of the line.
+// LF, CR LF or CR alone (as old Mac editors write), and the line end is not
+// part of the line.
 #pragma once
 
 #include <cstddef>
@@ -11,15 +12,21 @@
 namespace tovu {
 
 // Calls `take(line)` for each line of `text` until it returns false; a last
-// line without a line end counts too.
+// line without a line end counts too. No CP932 character holds a CR or LF
+// byte, so a line end is never found inside one.
 template <typename Take>
 void ForEachTextLine(std::string_view text, Take take) {
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t eol = text.find('\n', pos);
-    std::size_t end = eol == std::string_view::npos ? text.size() : eol;
-    const std::size_t next = eol == std::string_view::npos ? end : eol + 1;
-    if (end > pos && text[end - 1] == '\r') --end;
+    std::size_t end = text.find_first_of("\r\n", pos);
+    std::size_t next = end;
+    if (end == std::string_view::npos) {
+      end = next = text.size();
+    } else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+      next = end + 2;
+    } else {
+      next = end + 1;
+    }
     if (!take(text.substr(pos, end - pos))) return;
     pos = next;
   }

@@ -247,5 +247,38 @@ TEST(UnreadableBytes, ANulByteBecomesAGetaMarkWithOneWarning) {
   EXPECT_TRUE(clean.ui.boxes.empty());
 }
 
+TEST(LineEnds, CrAloneEndsALineAsLfAndCrLfDo) {
+  const std::string kif = "先手：甲|後手：乙|*注釈|▲７六歩△３四歩|▲２六歩|";
+  const std::string csa = "N+a|N-b|+7776FU|-3334FU|+2726FU|%TORYO|";
+  for (const char* end : {"\r", "\n", "\r\n"}) {
+    auto withEnds = [&](const std::string& text) {
+      std::string out;
+      for (char c : text) out += c == '|' ? std::string(end) : std::string(1, c);
+      return Utf8ToCp932(out);
+    };
+    SCOPED_TRACE(::testing::PrintToString(end));
+    Reading r;
+    ASSERT_EQ(r.Read(withEnds(kif)), 0) << Cp932ToUtf8(r.error);
+    EXPECT_EQ(Cp932ToUtf8(r.game.record.blackName), "甲");
+    EXPECT_EQ(Cp932ToUtf8(r.game.record.whiteName), "乙");
+    ASSERT_NE(r.game.record.CommentOf(0), nullptr);
+    EXPECT_EQ(Cp932ToUtf8(*r.game.record.CommentOf(0)), "注釈\n");
+    EXPECT_EQ(r.Length(), 3);
+    EXPECT_TRUE(r.ui.boxes.empty());
+
+    Reading c;
+    ASSERT_EQ(c.ReadCsa(withEnds(csa)), 0) << Cp932ToUtf8(c.error);
+    EXPECT_EQ(c.game.record.blackName, "a");
+    EXPECT_EQ(c.game.record.whiteName, "b");
+    EXPECT_EQ(c.Length(), 4);
+    EXPECT_EQ(c.game.record.entries[4].to, Resign);
+  }
+  // A CR before CR LF is a line of its own, not part of the line before.
+  Reading r;
+  ASSERT_EQ(r.Read(Sj("先手：甲\r\r\n▲７六歩\r\n")), 0);
+  EXPECT_EQ(Cp932ToUtf8(r.game.record.blackName), "甲");
+  EXPECT_EQ(r.Length(), 1);
+}
+
 }  // namespace
 }  // namespace tovu
