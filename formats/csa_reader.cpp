@@ -49,6 +49,8 @@ class CsaReader {
   void Reset();
   // One line; false ends the reading.
   bool HandleLine(std::string_view line);
+  // Counts a line that is neither blank, a remark nor one of a record's.
+  void NoteLine(std::string_view line);
   // One statement of a line; `comma` receives where another one follows.
   bool HandleStatement(std::string_view line, std::size_t& comma);
   void ReadName(std::string_view line);
@@ -68,6 +70,7 @@ class CsaReader {
   bool started_ = false;  // the start position is fixed (a move or end was read)
   int result_ = 0;
   ReadNotes notes_;
+  bool recordLineSeen_ = false;
 };
 
 void CsaReader::Reset() {
@@ -82,6 +85,7 @@ void CsaReader::Reset() {
   record.whiteName.clear();
   errorText_.clear();
   notes_ = ReadNotes();
+  recordLineSeen_ = false;
 }
 
 int CsaReader::Read(std::string_view text) {
@@ -95,13 +99,42 @@ int CsaReader::Read(std::string_view text) {
     }
     return HandleLine(line);
   });
+  if (result_ == 0 && !recordLineSeen_ && notes_.linesNotUnderstood > 0) {
+    // Nothing of a record, however much text: no empty record is made of it.
+    result_ = 1;
+    errorText_ = Sj("棋譜として読める行がありません。");
+    notes_.noRecord = true;
+    notes_.stopReason = errorText_;
+  }
   CommitStart();
   game_.GoToStart();
   game_.record.changeCount = 0;
   return result_;
 }
 
+void CsaReader::NoteLine(std::string_view line) {
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  switch (line[0]) {
+    case '\'':
+    case 'V':
+      return;  // a remark, the format's version
+    case 'N':
+    case '$':
+    case 'P':
+    case '%':
+    case '/':
+    case '+':
+    case '-':
+    case 'T':
+      recordLineSeen_ = true;
+      return;
+    default:
+      ++notes_.linesNotUnderstood;
+  }
+}
+
 bool CsaReader::HandleLine(std::string_view line) {
+  NoteLine(line);
   // A comma after a move or time starts another statement on the same line
   // (a comment after the comma ends it).
   for (;;) {

@@ -22,6 +22,7 @@ class PasteReader {
 
   // False when reading stops.
   bool ReadLine(const char* line) {
+    reader_.BeginLine();
     if (line[0] == '#') return true;
     if (reader_.ReadCommentLine(line)) return true;
     if (reader_.StopsBefore(line)) return false;

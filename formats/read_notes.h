@@ -14,6 +14,7 @@ struct ReadNotes {
   int commentLinesCut = 0;       // comment lines past 300 comments or 2,046 bytes
   int linesNotUnderstood = 0;    // lines passed over (blank lines and "#" lines apart)
   int unreadableCharacters = 0;  // turned into 〓: bad UTF-8, characters CP932 lacks, NUL
+  bool noRecord = false;         // every line was passed over: the text holds no record
   int stopLine = 0;              // the file's line at which reading stopped with an error
   std::string stopReason;        // why reading stopped, or why the file could not be read (CP932)
 

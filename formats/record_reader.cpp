@@ -25,6 +25,22 @@ bool LooksLikeMoveLine(const char* line) {
   return p != nullptr && *scan::SkipSpaces(p) != '\0';
 }
 
+// A line of white space alone (full-width spaces too).
+bool IsBlank(const char* line) {
+  for (const char* p = scan::SkipSpaces(line); *p != '\0'; p = scan::SkipSpaces(p + 2))
+    if (!scan::StartsWith(p, Sj("　"))) return false;
+  return true;
+}
+
+// Lines that only lay a record out: the heading of a move table, and the
+// frame, file numbers and rows of a diagram that is not read (a second one,
+// or one after the moves).
+bool IsLayoutLine(const char* line) {
+  const char* p = scan::SkipSpaces(line);
+  return *p == '|' || scan::StartsWith(p, ":|") || scan::StartsWith(p, "+--") ||
+         scan::StartsWith(p, Sj("手数--")) || scan::StartsWith(p, Sj("９ ８ ７"));
+}
+
 // Without a line for White's hand, every piece of the set that is neither
 // on the board nor in Black's hand is White's.
 void FillWhiteHand(Position& pos) {
@@ -62,10 +78,16 @@ void RecordReader::Reset() {
   notes_ = ReadNotes();
   fullCommentEntry_ = -1;
   commentStoreFull_ = false;
+  recordLineSeen_ = lineRecognised_ = false;
+}
+
+void RecordReader::BeginLine() {
+  ++lineNumber_;
+  lineRecognised_ = false;
 }
 
 bool RecordReader::ReadLine(const char* line) {
-  ++lineNumber_;
+  BeginLine();
   if (ParseHeaderLine(line)) return true;
   if (line[0] == '#') return true;
   if (ReadCommentLine(line)) return true;
@@ -80,6 +102,7 @@ bool RecordReader::ReadLine(const char* line) {
 
 bool RecordReader::ReadCommentLine(const char* line) {
   if (line[0] != '*') return false;
+  Recognised();
   GameRecord& r = game_.record;
   const int n = r.recordLength;
   // Once a comment is full, its later lines go too, so what is kept is its
@@ -115,8 +138,13 @@ bool RecordReader::ReadMoveLine(const char* line) {
     FixStartPosition();
     moveLineSeen_ = true;
   }
+  const int entries = game_.record.recordLength;
   int r = ParseTovMoveLine(line);
   if (r == MoveNothing || r == MoveResigned) r = ParseTo2MoveLine(line);
+  if (r != MoveNothing || game_.record.recordLength != entries || IsLayoutLine(line))
+    Recognised();
+  else if (!lineRecognised_ && !IsBlank(line))
+    ++notes_.linesNotUnderstood;
   if (r == MoveError) {
     result_ = 1;
     return false;
@@ -158,6 +186,13 @@ void RecordReader::FixStartPosition() {
 }
 
 int RecordReader::Finish() {
+  if (result_ == 0 && !recordLineSeen_ && notes_.linesNotUnderstood > 0) {
+    // Nothing of a record, however much text: no empty record is made of it.
+    result_ = 1;
+    errorText_ = Sj("棋譜として読める行がありません。");
+    notes_.noRecord = true;
+    notes_.stopReason = errorText_;
+  }
   FixStartPosition();
   game_.GoToStart();
   game_.record.changeCount = 0;

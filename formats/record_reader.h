@@ -58,6 +58,8 @@ class RecordReader {
 
   // Clears the record, header, names and board before the first line.
   void Reset();
+  // Counts the next line; every order of steps calls it before a line.
+  void BeginLine();
   // Takes one line through every step in order; false when reading stops.
   bool ReadLine(const char* line);
 
@@ -72,10 +74,13 @@ class RecordReader {
   // `wasRow` tells whether the line was taken as a row.
   bool ReadBoardRowLine(const char* line, bool& wasRow);
   // A line that may hold moves: the start is fixed before the first move
-  // line, then the moves are played. False when reading stops.
+  // line, then the moves are played. False when reading stops. A line that
+  // gives nothing here, and is neither blank nor part of a record's layout,
+  // is counted as not understood.
   bool ReadMoveLine(const char* line);
   // Fixes the start position if no move line did, goes back to the start
-  // and marks the record as not modified. Returns the result 0 or 1. The
+  // and marks the record as not modified. Returns the result 0 or 1: a text
+  // whose lines were all passed over holds no record, and is an error. The
   // caller shows the notes (WarnOfReadNotes).
   int Finish();
 
@@ -111,6 +116,11 @@ class RecordReader {
 
  private:
   bool ParseFixedHeaderLine(const char* line);
+  // Marks the line as one of the record's and returns true.
+  bool Recognised() {
+    recordLineSeen_ = lineRecognised_ = true;
+    return true;
+  }
   int PlayEnd(int n, int code, int seconds);
   void SetMoveError(int n, const char* text);
 
@@ -133,6 +143,8 @@ class RecordReader {
   ReadNotes notes_;
   int fullCommentEntry_ = -1;  // the entry whose comment refused a line
   bool commentStoreFull_ = false;
+  bool recordLineSeen_ = false;  // some line was read as part of a record
+  bool lineRecognised_ = false;  // the line being read was
 };
 
 }  // namespace tovu

@@ -100,6 +100,10 @@ const Difference Differences[] = {
     {.file = "kif/kif036_002.kif",
      .end = "timeout",
      .reason = "the other program's end word Time-up is our 切れ負け"},
+    {.file = "kif/kif033_極限早繰り銀.kif",
+     .result = 1,
+     .reason = "a USI position line, no record: no line of it is one of a record, so it "
+               "opens as an error instead of an empty record"},
     {.file = "kif/kif046_014.kif",
      .warnings = 1,
      .reason = "the last move (５三角打) leaves the king in check: kept, with the rule warning"},

@@ -280,5 +280,45 @@ TEST(LineEnds, CrAloneEndsALineAsLfAndCrLfDo) {
   EXPECT_EQ(r.Length(), 1);
 }
 
+TEST(LinesNotUnderstood, AreCountedAndATextOfNothingElseIsAnError) {
+  const std::string noRecord = "棋譜として読める行がありません。";
+  std::string twelve;
+  for (int i = 0; i < 12; ++i) twelve += "AAAA\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool csa;
+    int result;
+    int notUnderstood;
+    int moves;
+  } cases[] = {
+      {"an empty file", "", false, 0, 0, 0},
+      {"blank lines", Sj(" \n\t\n　 　\n"), false, 0, 0, 0},
+      {"a header alone", Sj("表題：題だけ\n"), false, 0, 0, 0},
+      {"remarks alone", "# a remark\n", false, 0, 0, 0},
+      {"our own layout", Sj("手数----指手---------消費時間--\n  ９ ８ ７ ６ ５ ４ ３ ２ １\n"),
+       false, 0, 0, 0},
+      {"twelve lines of A", twelve, false, 1, 12, 0},
+      {"ten megabytes of A", std::string(10 << 20, 'A'), false, 1, 1, 0},
+      {"NUL bytes", std::string(1000, '\0') + "\n" + std::string(10, '\0'), false, 1, 2, 0},
+      {"other programs' lines among moves",
+       Sj("場所：東京\n持ち時間：各10分\n▲７六歩△３四歩\nxyz\n"), false, 0, 3, 2},
+      {"CSA junk", "AAAA\nBBBB\n", true, 1, 2, 0},
+      {"CSA version and remarks", "V2.2\n'remark\n", true, 0, 0, 0},
+      {"CSA junk among moves", "N+a\nzz\n+7776FU\n", true, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reading r;
+    EXPECT_EQ(c.csa ? r.ReadCsa(c.text) : r.Read(c.text), c.result);
+    EXPECT_EQ(r.notes.linesNotUnderstood, c.notUnderstood);
+    EXPECT_EQ(testing::MovesPlayed(r.game.record), c.moves);
+    EXPECT_EQ(r.notes.noRecord, c.result == 1);
+    EXPECT_EQ(Cp932ToUtf8(r.error), c.result == 1 ? noRecord : "");
+    EXPECT_FALSE(r.notes.Cut());
+    EXPECT_EQ(r.game.board.plyCount, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tovu

@@ -362,7 +362,7 @@ TEST(RecordReader, CompactLinesOfMarkedAndNumberedMoves) {
       {"▲７六歩    △３四歩    ▲２六歩\n△８四歩\n", 4},
       {"  1 ７六歩     2 ３四歩\n  3 ２六歩\n", 3},
       {"  1 ７六歩(77)     2 ３四歩(33)\n", 2},
-      {"  5 ７六歩     6 ３四歩\n", 0},  // not the next number: nothing
+      {"  1 ７六歩\n  5 ３四歩     6 ２六歩\n", 1},  // not the next number: nothing
       {"　▲７六歩　△３四歩\n", 2},       // full-width spaces before the marks
   };
   for (const Case& c : cases) {
@@ -619,10 +619,11 @@ TEST_F(RecordFiles, CsaExtensionSelectsTheCsaReader) {
     ASSERT_GE(game.record.recordLength, 2);
     EXPECT_EQ(game.record.entries[1].from, 77);
   }
-  // The same text under another extension is no record of ours.
+  // The same text under another extension is no record of ours, and says so.
   Game game;
   std::string error;
-  ASSERT_EQ(OpenRecordFile(game, Write("r.kif", csa), error), 0);
+  ASSERT_EQ(OpenRecordFile(game, Write("r.kif", csa), error), 1);
+  EXPECT_EQ(Cp932ToUtf8(error), "棋譜として読める行がありません。");
   EXPECT_EQ(game.record.recordLength, 0);
   EXPECT_TRUE(IsCsaPath("/a.b/c.Csa"));
   EXPECT_FALSE(IsCsaPath("/a.csa/c"));

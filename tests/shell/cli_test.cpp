@@ -162,6 +162,30 @@ TEST_F(CliTest, CheckCountsACutRecordAsNotOk) {
   EXPECT_EQ(r.out.find(good + ": OK"), std::string::npos);  // quiet
 }
 
+TEST_F(CliTest, LinesPassedOverAreCountedAndNoRecordIsAnError) {
+  std::string junk;
+  for (int i = 0; i < 12; ++i) junk += "AAAA\n";
+  const std::string none = dir_ + "none.kif";
+  ASSERT_EQ(WriteFileAtomically(none, junk), 0);
+  const std::string mixed = dir_ + "mixed.kif";
+  ASSERT_EQ(WriteFileAtomically(mixed, Utf8ToCp932("場所：東京\n▲７六歩\nxyz\n")), 0);
+
+  RunResult r = Run({"check", none, mixed});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.out.find(none +
+                 ": error: 棋譜として読める行がありません。 (0 moves; 12 lines not understood)\n"),
+      std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(mixed + ": OK, 1 moves; 2 lines not understood\n"), std::string::npos)
+      << r.out;
+  // Nothing is written from a file that holds no record.
+  RunResult convert = Run({"convert", none, dir_ + "out.tov"});
+  EXPECT_EQ(convert.status, 1);
+  EXPECT_NE(convert.err.find("棋譜として読める行がありません。"), std::string::npos) << convert.err;
+  EXPECT_FALSE(fs::exists(dir_ + "out.tov"));
+}
+
 TEST_F(CliTest, ShowInTheTerminalsEncoding) {
   const std::string file = kData + "double_pawn.kif";
   RunResult utf8 = Run({"show", file, "+9"});

@@ -46,10 +46,20 @@ std::string OneLine(std::string_view cp932) {
   return out;
 }
 
+// "N moves", and the lines the reader passed over when there were any.
+std::string MovesRead(const OpenedRecord& r) {
+  std::string text = std::to_string(MoveCount(r.game.record)) + " moves";
+  if (r.notes.linesNotUnderstood > 0)
+    text += "; " + std::to_string(r.notes.linesNotUnderstood) + " lines not understood";
+  return text;
+}
+
 // The line saying why a record could not be read; empty when it was read.
 std::string FailureLine(const std::string& path, const OpenedRecord& r) {
   if (r.result == -1) return path + ": cannot open: " + OneLine(r.errorText) + "\n";
   if (r.result != 1) return "";
+  if (r.notes.noRecord)
+    return path + ": error: " + OneLine(r.errorText) + " (" + MovesRead(r) + ")\n";
   return path + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
          (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) + "\n";
 }
@@ -115,8 +125,7 @@ int Check(const Options& options) {
     // A cut record is no failure of the reading, but it is not the whole file.
     const bool isCut = r->result == 0 && r->notes.Cut();
     if (r->result == 0 && (isCut || !options.quiet)) {
-      lines += path + (isCut ? ": cut, " : ": OK, ") + std::to_string(MoveCount(r->game.record)) +
-               " moves\n";
+      lines += path + (isCut ? ": cut, " : ": OK, ") + MovesRead(*r) + "\n";
     }
     lines += WarningLines(path, *r);
     if (r->result == 0) {
