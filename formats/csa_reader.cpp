@@ -42,7 +42,8 @@ class CsaReader {
  public:
   CsaReader(Game& game, std::string& errorText) : game_(game), errorText_(errorText) {}
 
-  int Read(std::string_view text);
+  // `unreadable` characters of the file became 〓 before the text was read.
+  int Read(std::string_view text, int unreadable);
   const ReadNotes& notes() const { return notes_; }
 
  private:
@@ -88,8 +89,9 @@ void CsaReader::Reset() {
   recordLineSeen_ = false;
 }
 
-int CsaReader::Read(std::string_view text) {
+int CsaReader::Read(std::string_view text, int unreadable) {
   Reset();
+  notes_.unreadableCharacters = unreadable;
   std::string copy;
   ForEachTextLine(text, [&](std::string_view line) {
     if (line.find('\0') != std::string_view::npos) {
@@ -324,19 +326,28 @@ int CsaPieceKind(std::string_view code) {
   return 0;
 }
 
-int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText, ReadNotes* notes) {
+namespace {
+int ReadText(Game& game, std::string_view cp932Text, int unreadable, std::string& errorText,
+             ReadNotes* notes) {
   CsaReader reader(game, errorText);
-  int result = reader.Read(cp932Text);
+  int result = reader.Read(cp932Text, unreadable);
   WarnOfReadNotes(game.ui(), reader.notes());
   if (notes != nullptr) *notes = reader.notes();
   return result;
+}
+}  // namespace
+
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText, ReadNotes* notes) {
+  return ReadText(game, cp932Text, 0, errorText, notes);
 }
 
 int ReadCsaFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes) {
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
-  return ReadCsaText(game, FileTextToCp932(bytes), errorText, notes);
+  int unreadable = 0;
+  const std::string text = FileTextToCp932(bytes, &unreadable);
+  return ReadText(game, text, unreadable, errorText, notes);
 }
 
 }  // namespace tovu

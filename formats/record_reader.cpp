@@ -199,10 +199,13 @@ int RecordReader::Finish() {
   return result_;
 }
 
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated,
-                   ReadNotes* notes) {
+namespace {
+// `unreadable` characters of the file became 〓 before the text was read.
+int ReadText(Game& game, std::string_view cp932Text, int unreadable, std::string& errorText,
+             bool* rotated, ReadNotes* notes) {
   RecordReader reader(game);
   reader.Reset();
+  reader.NoteUnreadable(unreadable);
   std::string line;
   ForEachTextLine(cp932Text, [&](std::string_view text) {
     // Lines are taken whole, however long: a piece of a long line must not
@@ -218,13 +221,21 @@ int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorTex
   if (notes != nullptr) *notes = reader.notes();
   return result;
 }
+}  // namespace
+
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText, bool* rotated,
+                   ReadNotes* notes) {
+  return ReadText(game, cp932Text, 0, errorText, rotated, notes);
+}
 
 int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated,
                    ReadNotes* notes) {
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
-  return ReadRecordText(game, FileTextToCp932(bytes), errorText, rotated, notes);
+  int unreadable = 0;
+  const std::string text = FileTextToCp932(bytes, &unreadable);
+  return ReadText(game, text, unreadable, errorText, rotated, notes);
 }
 
 }  // namespace tovu

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "formats/csa_reader.h"
+#include "formats/record_open.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
 #include "support/final_position.h"
 #include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace tovu {
 namespace {
@@ -317,6 +320,44 @@ TEST(LinesNotUnderstood, AreCountedAndATextOfNothingElseIsAnError) {
     EXPECT_EQ(Cp932ToUtf8(r.error), c.result == 1 ? noRecord : "");
     EXPECT_FALSE(r.notes.Cut());
     EXPECT_EQ(r.game.board.plyCount, 0);
+  }
+}
+
+TEST(UnreadableBytes, CharactersAUtf8FileCannotGiveAreCountedOnce) {
+  using namespace std::string_literals;
+  testing::TempDir dir("tovu-unreadable");
+  ASSERT_TRUE(dir.Made());
+  struct Case {
+    const char* name;
+    std::string bytes;  // the file as written
+    const char* blackName;
+    int unreadable;
+  } cases[] = {
+      {"bad.kif", "\xEF\xBB\xBF先手：甲\xFF乙\n▲７六歩\n", "甲〓乙", 1},
+      {"lacking.kif", "先手：😀と♔\n▲７六歩\n", "〓と〓", 2},
+      {"with_nul.kif", "\xEF\xBB\xBF先手：甲\xFF\0乙\n▲７六歩\n"s, "甲〓〓乙", 2},
+      {"lacking.csa", "N+😀と\n+7776FU\n", "〓と", 1},
+      {"clean.kif", "先手：甲乙\n▲７六歩\n", "甲乙", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Slash() + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    RecordingUi ui;
+    Game game(ui);
+    std::string error;
+    ReadNotes notes;
+    ASSERT_EQ(OpenRecordFile(game, path, error, nullptr, &notes), 0) << Cp932ToUtf8(error);
+    EXPECT_EQ(Cp932ToUtf8(game.record.blackName), c.blackName);
+    EXPECT_EQ(game.record.recordLength, 1);
+    EXPECT_EQ(notes.unreadableCharacters, c.unreadable);
+    if (c.unreadable == 0) {
+      EXPECT_TRUE(ui.boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(Cp932ToUtf8(ui.boxes[0].text),
+              "読めない文字が" + std::to_string(c.unreadable) + "文字あったので、〓にしました。");
   }
 }
 
