@@ -5,6 +5,7 @@
 #include "formats/csa_setup.h"
 #include "formats/file_reader.h"
 #include "formats/text_lines.h"
+#include "model/legality.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -60,8 +61,10 @@ class CsaReader {
   void ReadTime(std::string_view line);
   bool ReadMove(std::string_view line);
   void CommitStart();
-  bool Fail(std::string_view line);
+  // The error of a move line or a position line, with why (CP932); false.
+  bool Fail(std::string_view line, const std::string& reason);
   bool FailPosition(std::string_view line);
+  bool Stop(const std::string& reason);
 
   Game& game_;
   std::string& errorText_;
@@ -72,6 +75,7 @@ class CsaReader {
   int result_ = 0;
   ReadNotes notes_;
   bool recordLineSeen_ = false;
+  int lineNumber_ = 0;
 };
 
 void CsaReader::Reset() {
@@ -87,6 +91,7 @@ void CsaReader::Reset() {
   errorText_.clear();
   notes_ = ReadNotes();
   recordLineSeen_ = false;
+  lineNumber_ = 0;
 }
 
 int CsaReader::Read(std::string_view text, int unreadable) {
@@ -115,6 +120,7 @@ int CsaReader::Read(std::string_view text, int unreadable) {
 }
 
 void CsaReader::NoteLine(std::string_view line) {
+  ++lineNumber_;
   if (line.find_first_not_of(" \t") == std::string_view::npos) return;
   switch (line[0]) {
     case '\'':
@@ -247,13 +253,14 @@ void CsaReader::ReadTime(std::string_view line) {
 }
 
 bool CsaReader::ReadMove(std::string_view line) {
+  const std::string& unreadable = Sj("指し手が読めません。");
   if (line.size() < 7 || !IsDigit(line[1]) || !IsDigit(line[2]) || !IsDigit(line[3]) ||
       !IsDigit(line[4]))
-    return Fail(line);
+    return Fail(line, unreadable);
   int from = (line[1] - '0') * 10 + (line[2] - '0');
   int to = (line[3] - '0') * 10 + (line[4] - '0');
   int kind = CsaPieceKind(line.substr(5, 2));
-  if (kind == 0 || !IsSquare(to) || (from != 0 && !IsSquare(from))) return Fail(line);
+  if (kind == 0 || !IsSquare(to) || (from != 0 && !IsSquare(from))) return Fail(line, unreadable);
   Side mover = line[0] == '+' ? Black : White;
 
   if (!started_) {
@@ -266,27 +273,28 @@ bool CsaReader::ReadMove(std::string_view line) {
     notes_.recordCut = true;
     return false;
   }
-  if (mover != board.sideToMove) return Fail(line);
+  if (mover != board.sideToMove) return Fail(line, Sj("手番が違います。"));
 
   int n = board.plyCount + 1;
   if (from == 0) {
-    if (kind > Rook) return Fail(line);  // pieces are dropped unpromoted
+    if (kind > Rook) return Fail(line, Sj("成駒は打てません。"));  // pieces are dropped unpromoted
   } else {
     // The code names the piece after the move: its promoted kind means the
     // move promotes.
     PieceCode p = board.slot[0].cells[from];
-    if (p == 0 || SideOf(p) != mover) return Fail(line);
+    if (p == 0 || SideOf(p) != mover) return Fail(line, Sj("その位置に動かせる駒がありません。"));
     if (KindOf(p) == kind) {
     } else if (!IsPromoted(p) && KindOf(p) != Gold && KindOf(p) != King &&
                (KindOf(p) | PromotedBit) == kind) {
       to |= PromoteFlag;
     } else {
-      return Fail(line);
+      return Fail(line, Sj("駒の種類が違います。"));
     }
     kind = KindOf(p);
   }
   std::string text(line);
-  if (game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str()) < 0) return Fail(line);
+  if (game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str()) < 0)
+    return Fail(line, from == 0 ? Sj("打つ駒が持駒にありません。") : LegalityText(CannotReach));
   return true;
 }
 
@@ -303,17 +311,22 @@ void CsaReader::CommitStart() {
   game_.CommitStartPosition(startSide_);
 }
 
-bool CsaReader::Fail(std::string_view line) {
+bool CsaReader::Fail(std::string_view line, const std::string& reason) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", game_.board.plyCount + 1);
   errorText_ = std::string(number) + Sj("手目") + ":\"" + CutToBytes(line, 250) + "\"";
-  result_ = 1;
-  return false;
+  return Stop(reason);
 }
 
 bool CsaReader::FailPosition(std::string_view line) {
   errorText_ = "\"" + CutToBytes(line, 250) + "\"";
+  return Stop(Sj("局面の行が正しくありません。"));
+}
+
+bool CsaReader::Stop(const std::string& reason) {
   result_ = 1;
+  notes_.stopLine = lineNumber_;
+  notes_.stopReason = reason;
   return false;
 }
 

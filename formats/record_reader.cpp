@@ -130,6 +130,8 @@ bool RecordReader::ReadBoardRowLine(const char* line, bool& wasRow) {
   if (row >= 0) return true;
   result_ = 1;
   errorText_.clear();
+  notes_.stopLine = lineNumber_;
+  notes_.stopReason = Sj("盤面の行が正しくありません。");
   return false;
 }
 

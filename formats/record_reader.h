@@ -122,7 +122,8 @@ class RecordReader {
     return true;
   }
   int PlayEnd(int n, int code, int seconds);
-  void SetMoveError(int n, const char* text);
+  // The error of entry n: its text, the line it is on and why (CP932).
+  void SetMoveError(int n, const char* text, const std::string& reason);
 
   Game& game_;
   DiagramStart diagramStart_;

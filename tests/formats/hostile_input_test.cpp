@@ -361,5 +361,43 @@ TEST(UnreadableBytes, CharactersAUtf8FileCannotGiveAreCountedOnce) {
   }
 }
 
+TEST(ReadingStops, AtALineItNamesWithTheReason) {
+  struct Case {
+    std::string text;
+    bool csa;
+    const char* error;  // the error text, as before
+    int line;
+    const char* reason;
+  } cases[] = {
+      {Sj("表題：x\n\n1 ７六歩\n2 ５五角打\n"), false, "2手目:\"５五角打\"", 4,
+       "打つ駒が持駒にありません。"},
+      {Sj("1 ７歩\n"), false, "1手目:\"７歩\"", 1, "行き先が読めません。"},
+      {Sj("1 同歩\n"), false, "1手目:\"同歩\"", 1, "同の前に指し手がありません。"},
+      {Sj("*c\n1 ７六\n"), false, "1手目:\"７六\"", 2, "駒の名前が読めません。"},
+      {Sj("1 ７五歩(76)\n"), false, "1手目:\"７五歩(76)\"", 1,
+       "その位置に動かせる駒がありません。"},
+      {Sj("1 ５九金(69)\n"), false, "1手目:\"５九金(69)\"", 1, "動きが正しくありません。"},
+      {Sj("先手：a\n| ・ ・ ・ ・ ・ ・ ・ ・ ・|一\n|x歩\n"), false, "", 3,
+       "盤面の行が正しくありません。"},
+      {"+7776FU\n+3334FU\n", true, "2手目:\"+3334FU\"", 2, "手番が違います。"},
+      {"'c\n+0055UM\n", true, "1手目:\"+0055UM\"", 2, "成駒は打てません。"},
+      {"+7776KI\n", true, "1手目:\"+7776KI\"", 1, "駒の種類が違います。"},
+      {"+5554FU\n", true, "1手目:\"+5554FU\"", 1, "その位置に動かせる駒がありません。"},
+      {"+0055KA\n", true, "1手目:\"+0055KA\"", 1, "打つ駒が持駒にありません。"},
+      {"+6959KI\n", true, "1手目:\"+6959KI\"", 1, "動きが正しくありません。"},
+      {"N+a\n+77\n", true, "1手目:\"+77\"", 2, "指し手が読めません。"},
+      {"PZ\n", true, "\"PZ\"", 1, "局面の行が正しくありません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Cp932ToUtf8(c.text));
+    Reading r;
+    EXPECT_EQ(c.csa ? r.ReadCsa(c.text) : r.Read(c.text), 1);
+    EXPECT_EQ(Cp932ToUtf8(r.error), c.error);
+    EXPECT_EQ(r.notes.stopLine, c.line);
+    EXPECT_EQ(Cp932ToUtf8(r.notes.stopReason), c.reason);
+    EXPECT_FALSE(r.notes.noRecord);
+  }
+}
+
 }  // namespace
 }  // namespace tovu

@@ -108,7 +108,7 @@ TEST_F(CliTest, CheckReportsEachFile) {
       {"error with its move",
        {"check", kData + "broken_move.kif"},
        1,
-       {kData + "broken_move.kif: error at move 3: 3手目:\"ＸＹ(59)\""}},
+       {kData + "broken_move.kif:5: error at move 3: 3手目:\"ＸＹ(59)\" (行き先が読めません。)"}},
       {"missing file",
        {"check", dir_ + "none.kif"},
        1,
@@ -121,7 +121,7 @@ TEST_F(CliTest, CheckReportsEachFile) {
       {"batch with a summary",
        {"check", kCorpus + "csa/csa004_test_promote.csa", kData + "broken_move.kif"},
        1,
-       {"csa004_test_promote.csa: OK, ", "broken_move.kif: error at move 3",
+       {"csa004_test_promote.csa: OK, ", "broken_move.kif:5: error at move 3",
         "2 files: 1 OK, 0 cut, 1 failed, 0 with warnings"}},
       {"quiet batch",
        {"check", "-q", kCorpus + "csa/csa004_test_promote.csa", kData + "double_pawn.kif"},
@@ -241,7 +241,12 @@ TEST_F(CliTest, UsageAndErrors) {
       {{"convert", "--type", "doc", "a", "b"}, 2, "unknown type"},
       {{"--bogus", "check", "a"}, 2, "unknown option"},
       {{"convert", kData + "broken_move.kif", dir_ + "x.tov"}, 1, "error at move 3"},
-      {{"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"}, 1, "cannot create"},
+      {{"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"},
+       1,
+       "no/such/x.tov: cannot create: No such file or directory"},
+      {{"convert", "--type", "tov", kData + "double_pawn.kif", dir_},
+       1,
+       ": cannot create: Is a directory"},
   };
   for (const Case& c : cases) {
     RunResult r = Run(c.args);

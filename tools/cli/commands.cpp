@@ -1,13 +1,16 @@
 #include "commands.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "cli_ui.h"
 #include "formats/board_text.h"
 #include "formats/english.h"
+#include "formats/file_reader.h"
 #include "formats/mail.h"
 #include "formats/record_open.h"
 #include "formats/to2_writer.h"
@@ -60,8 +63,21 @@ std::string FailureLine(const std::string& path, const OpenedRecord& r) {
   if (r.result != 1) return "";
   if (r.notes.noRecord)
     return path + ": error: " + OneLine(r.errorText) + " (" + MovesRead(r) + ")\n";
-  return path + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
-         (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) + "\n";
+  // "FILE:LINE:" as compilers write it, so that an editor can jump there.
+  const std::string where = r.notes.stopLine > 0 ? ":" + std::to_string(r.notes.stopLine) : "";
+  return path + where + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
+         (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) +
+         (r.notes.stopReason.empty() ? "" : " (" + OneLine(r.notes.stopReason) + ")") + "\n";
+}
+
+// Why writing `path` failed, with the system's reason when there is one.
+std::string WriteFailureText(const std::string& path, int result, int error) {
+  std::string text = result == 1 ? "cannot create" : "write failed (the old file is kept)";
+  // A folder is refused before any call fails, so errno says nothing then.
+  struct stat st {};
+  if (result == 1 && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+  if (error != 0) text += ": " + Message(SystemErrorText(error));
+  return text;
 }
 
 std::string WarningLines(const std::string& path, const OpenedRecord& r) {
@@ -193,6 +209,7 @@ int Convert(const Options& options) {
   GoToMove(game, options.move < 0 ? game.record.recordLength : options.move);
   DateAndTime now = TakeDateAndTime(game.clock());
   int result = 0;
+  errno = 0;  // what the writer's failing call leaves is the reason
   if (type == "tov") {
     result = WriteTovFile(game, out);
   } else if (type == "to2") {
@@ -209,10 +226,11 @@ int Convert(const Options& options) {
     std::fprintf(stderr, "unknown output type: %s\n", type.c_str());
     return ExitUsage;
   }
+  const int writeError = errno;
   std::fputs(WarningLines(in, *r).c_str(), stderr);
   if (result != 0) {
     std::fprintf(stderr, "%s: %s\n", out.c_str(),
-                 result == 1 ? "cannot create" : "write failed (the old file is kept)");
+                 WriteFailureText(out, result, writeError).c_str());
     return ExitFailed;
   }
   return ExitOk;
