@@ -293,8 +293,11 @@ bool CsaReader::ReadMove(std::string_view line) {
     kind = KindOf(p);
   }
   std::string text(line);
-  if (game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str()) < 0)
+  const int played = game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str());
+  if (played < 0)
     return Fail(line, from == 0 ? Sj("打つ駒が持駒にありません。") : LegalityText(CannotReach));
+  // A move the rules refuse stays, with the same warning as in a text record.
+  if (played > 0) WarnOfRuleViolation(game_.ui(), n, text);
   return true;
 }
 

@@ -15,7 +15,6 @@ namespace {
 using scan::StartsWith;
 
 constexpr std::size_t ErrorTextBytes = 250;
-constexpr char WarningCaption[] = "Tovu for Windows95";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -178,10 +177,7 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
     SetMoveError(n, p, RefusalReason(pos, from, kind, game_.SideOfEntry(n)));
     return MoveError;
   }
-  if (result > 0) {
-    WarningBox(game_.ui(), Sj("警告：ルールエラー：") + std::to_string(n) + Sj("手目 ") + Shown(p),
-               WarningCaption);
-  }
+  if (result > 0) WarnOfRuleViolation(game_.ui(), n, Shown(p));
   return MovePlayed;
 }
 

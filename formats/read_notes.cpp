@@ -14,6 +14,11 @@ int CannotRead(const std::string& reason, std::string& errorText, ReadNotes* not
   return -1;
 }
 
+void WarnOfRuleViolation(UiPort& ui, int n, const std::string& moveText) {
+  WarningBox(ui, Sj("警告：ルールエラー：") + std::to_string(n) + Sj("手目 ") + moveText,
+             "Tovu for Windows95");
+}
+
 void WarnOfReadNotes(UiPort& ui, const ReadNotes& notes) {
   const char* caption = "Tovu for Windows95";
   if (notes.recordCut) {

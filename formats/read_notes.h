@@ -26,6 +26,10 @@ struct ReadNotes {
 // text and the notes' stop reason.
 int CannotRead(const std::string& reason, std::string& errorText, ReadNotes* notes);
 
+// The warning of a move the rules refuse, kept in the record under
+// ルール確認: "警告：ルールエラー：%d手目 %s" with entry n and the move's text.
+void WarnOfRuleViolation(UiPort& ui, int n, const std::string& moveText);
+
 // The warning boxes of a read that cut the record or its comments, or
 // turned characters into 〓; nothing when there was nothing to say.
 void WarnOfReadNotes(UiPort& ui, const ReadNotes& notes);

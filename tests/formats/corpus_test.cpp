@@ -79,6 +79,9 @@ const Difference Differences[] = {
      .finalSfen = "4r4/9/9/9/9/9/5P3/4B4/4K3P b Pp 1",
      .reason = "no other reader takes it (Black to move in check, no White king); ours reads "
                "the diagram as it stands"},
+    {.file = "csa/csa005_test_various_pieces.csa",
+     .warnings = 1,
+     .reason = "move 11 (+8855KA) jumps over the knight on 77: kept, with the rule warning"},
     {.file = "csa/csa007_002.csa",
      .moves = 258,
      .end = "impass",
