@@ -1,6 +1,10 @@
 #include "formats/record_open.h"
 
+#include <cerrno>
+#include <new>
+
 #include "formats/csa_reader.h"
+#include "formats/file_reader.h"
 #include "formats/record_reader.h"
 
 namespace tovu {
@@ -17,11 +21,19 @@ bool IsCsaPath(const std::string& path) {
 
 int OpenRecordFile(Game& game, const std::string& path, std::string& errorText, bool* rotated,
                    ReadNotes* notes) {
-  if (IsCsaPath(path)) {
-    if (rotated != nullptr) *rotated = false;
-    return ReadCsaFile(game, path, errorText, notes);
+  try {
+    if (IsCsaPath(path)) {
+      if (rotated != nullptr) *rotated = false;
+      return ReadCsaFile(game, path, errorText, notes);
+    }
+    return ReadRecordFile(game, path, errorText, rotated, notes);
+  } catch (const std::bad_alloc&) {
+    // The input is at most MaxInputBytes, but the memory may still run out:
+    // the reading stops with the system's reason instead of ending the program.
+    errorText = SystemErrorText(ENOMEM);
+    if (notes != nullptr) notes->stopReason = errorText;
+    return 1;
   }
-  return ReadRecordFile(game, path, errorText, rotated, notes);
 }
 
 }  // namespace tovu

@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -119,6 +121,40 @@ TEST_F(FileReaderTest, RecordReadersGiveTheReasonAndChangeNothing) {
     EXPECT_EQ(Cp932ToUtf8(game.record.title), "残る");
     EXPECT_EQ(game.record.recordLength, 1);
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TOVU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOVU_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(FileReaderTest, RunningOutOfMemoryIsAnErrorNotAnAbort) {
+#ifdef TOVU_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+  // 60 MB of NUL bytes: reading them takes a few hundred megabytes, more
+  // than the child process is given.
+  const std::string path = SparseFile("zeros.kif", 60 << 20);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct rlimit limit = {std::size_t{160} << 20, std::size_t{160} << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    Game game;
+    std::string error;
+    int result = OpenRecordFile(game, path, error);
+    bool said = error == std::strerror(ENOMEM);
+    ::_exit(result != 0 && said ? 0 : 10 + result);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the reader ended the program (signal " << WTERMSIG(status)
+                                 << ")";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 }  // namespace
