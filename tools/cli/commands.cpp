@@ -52,8 +52,9 @@ std::string OneLine(std::string_view cp932) {
 // "N moves", and the lines the reader passed over when there were any.
 std::string MovesRead(const OpenedRecord& r) {
   std::string text = std::to_string(MoveCount(r.game.record)) + " moves";
-  if (r.notes.linesNotUnderstood > 0)
-    text += "; " + std::to_string(r.notes.linesNotUnderstood) + " lines not understood";
+  const int lines = r.notes.linesNotUnderstood;
+  if (lines > 0)
+    text += "; " + std::to_string(lines) + (lines == 1 ? " line" : " lines") + " not understood";
   return text;
 }
 
