@@ -56,6 +56,13 @@ void RecordReader::SetMoveError(int n, const char* text, const std::string& reas
   notes_.stopReason = reason;
 }
 
+int RecordReader::RecordFull() {
+  // A move or end the record has no room for: the record is cut here.
+  full_ = true;
+  notes_.recordCut = true;
+  return MoveRecordFull;
+}
+
 int RecordReader::PlayEnd(int n, int code, int seconds) {
   const GameRecord& r = game_.record;
   // The record keeps no end right after another end, nor a suspension
@@ -65,6 +72,7 @@ int RecordReader::PlayEnd(int n, int code, int seconds) {
   if (n > 1 && IsEndMarker(r.entries[n - 1].to))
     return code == Resign ? MoveEndAgain : MoveGameEnded;
   if (n == 1 && code == Suspend) return MoveGameEnded;
+  if (n > MaxEntries) return RecordFull();
   game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
   return code == Resign ? MoveResigned : MoveGameEnded;
 }
@@ -74,13 +82,6 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
   const char* p = text;
   while (StartsWith(p, fullSpace)) p += fullSpace.size();
   if (*p == '\0') return MoveNothing;
-  if (n > MaxEntries) {
-    // A move or end the record has no room for: the record is cut here.
-    if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
-    full_ = true;
-    notes_.recordCut = true;
-    return MoveRecordFull;
-  }
 
   // A move begins with a digit, full-width or not; no end word does.
   const std::string& zero = Sj("０");
@@ -95,6 +96,7 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
     if (foreign == NoEndCode) return MoveGameEnded;
   }
   if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
+  if (n > MaxEntries) return RecordFull();
 
   // The destination.
   const GameRecord& r = game_.record;

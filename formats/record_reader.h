@@ -122,6 +122,7 @@ class RecordReader {
     return true;
   }
   int PlayEnd(int n, int code, int seconds);
+  int RecordFull();
   // The error of entry n: its text, the line it is on and why (CP932).
   void SetMoveError(int n, const char* text, const std::string& reason);
 

@@ -132,6 +132,10 @@ TEST(RecordLimit, MovesPastTheLimitAreCutWithAWarning) {
       {"1,999 moves and 投了", NumberedShuttle(1, 1999) + Sj("2000 投了\n"), false, MaxEntries,
        false, true},
       {"1,999 CSA moves and %TORYO", CsaShuttle(1999) + "%TORYO\n", true, MaxEntries, false, true},
+      // The closing line after the end adds nothing, and nothing is cut.
+      {"1,999 moves, 投了 and the closing line",
+       NumberedShuttle(1, 1999) + Sj("2000 投了\nまで1999手で後手の勝ち\n"), false, MaxEntries,
+       false, true},
       // Lines after a full record that hold no move cut nothing.
       {"2,000 moves and a name", NumberedShuttle(1, 2000) + Sj("後手：後の人\n"), false, MaxEntries,
        false, false},
