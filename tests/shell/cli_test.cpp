@@ -179,6 +179,12 @@ TEST_F(CliTest, LinesPassedOverAreCountedAndNoRecordIsAnError) {
       << r.out;
   EXPECT_NE(r.out.find(mixed + ": OK, 1 moves; 2 lines not understood\n"), std::string::npos)
       << r.out;
+  // A conversion names the lines it leaves out.
+  RunResult partial = Run({"convert", mixed, dir_ + "mixed.tov"});
+  EXPECT_EQ(partial.status, 0) << partial.err;
+  EXPECT_NE(partial.err.find(mixed + ": 2 lines not understood, not converted\n"),
+            std::string::npos)
+      << partial.err;
   // Nothing is written from a file that holds no record.
   RunResult convert = Run({"convert", none, dir_ + "out.tov"});
   EXPECT_EQ(convert.status, 1);

@@ -58,6 +58,14 @@ std::string MovesRead(const OpenedRecord& r) {
   return text;
 }
 
+// What a conversion leaves out of the file it writes: the lines passed over.
+std::string PassedOverLine(const std::string& path, const OpenedRecord& r) {
+  const int lines = r.notes.linesNotUnderstood;
+  if (lines == 0) return "";
+  return path + ": " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+         " not understood, not converted\n";
+}
+
 // The line saying why a record could not be read; empty when it was read.
 std::string FailureLine(const std::string& path, const OpenedRecord& r) {
   if (r.result == -1) return path + ": cannot open: " + OneLine(r.errorText) + "\n";
@@ -228,7 +236,7 @@ int Convert(const Options& options) {
     return ExitUsage;
   }
   const int writeError = errno;
-  std::fputs(WarningLines(in, *r).c_str(), stderr);
+  std::fputs((WarningLines(in, *r) + PassedOverLine(in, *r)).c_str(), stderr);
   if (result != 0) {
     std::fprintf(stderr, "%s: %s\n", out.c_str(),
                  WriteFailureText(out, result, writeError).c_str());
