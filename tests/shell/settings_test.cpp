@@ -177,6 +177,17 @@ TEST_F(SettingsFileTest, Utf8FileIsConverted) {
   EXPECT_EQ(s.userFieldNames[2], Sj("段位"));
 }
 
+TEST_F(SettingsFileTest, CrAloneEndsALine) {
+  std::string path = dir_ + "mac.ENV";
+  ASSERT_EQ(WriteFileAtomically(path, Utf8ToCp932("# 古いMacの改行\rユーザ定義情報３ : 段位\r"
+                                                  "ユーザ定義情報４ : 所属\r")),
+            0);
+  Settings s;
+  ASSERT_EQ(LoadSettings(path, s), 0);
+  EXPECT_EQ(s.userFieldNames[2], Sj("段位"));
+  EXPECT_EQ(s.userFieldNames[3], Sj("所属"));
+}
+
 TEST_F(SettingsFileTest, MissingFileKeepsTheSettings) {
   Settings s;
   s.replaySpeed = 42;
