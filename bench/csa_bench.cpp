@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formats/csa_reader.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "model/text.h"
 
 namespace {

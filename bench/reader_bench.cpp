@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "formats/tov_writer.h"

@@ -1,7 +1,7 @@
 #include "formats/board_text.h"
 
 #include "formats/export_template.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "formats/move_text.h"
 #include "formats/start_diagram.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "formats/csa_setup.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/text_lines.h"
 #include "model/legality.h"
 #include "model/text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/text.h"
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "formats/csa_reader.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/record_reader.h"
 
 namespace tovu {

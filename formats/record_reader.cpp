@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/line_scan.h"
 #include "formats/text_lines.h"
 #include "formats/vocabulary.h"

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <system_error>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "formats/text_lines.h"
 #include "model/text.h"

@@ -1,6 +1,6 @@
 #include "shell/text_lists.h"
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/text_lines.h"
 #include "model/text.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formats/csa_reader.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "formats/record_reader.h"
 #include "model/sfen.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/record_open.h"
 #include "model/game.h"
 #include "model/sfen.h"

@@ -1,4 +1,4 @@
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "support/temp_dir.h"
 

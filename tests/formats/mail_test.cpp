@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formats/board_text.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/designator.h"
 #include "model/text.h"

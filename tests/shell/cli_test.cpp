@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/text.h"
 #include "support/temp_dir.h"

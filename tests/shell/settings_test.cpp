@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/file_writer.h"
 #include "model/text.h"
 #include "support/temp_dir.h"

@@ -10,7 +10,7 @@
 #include "cli_ui.h"
 #include "formats/board_text.h"
 #include "formats/english.h"
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 #include "formats/mail.h"
 #include "formats/record_open.h"
 #include "formats/to2_writer.h"

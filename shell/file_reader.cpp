@@ -1,4 +1,4 @@
-#include "formats/file_reader.h"
+#include "shell/file_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
