@@ -7,6 +7,7 @@
 #include "corpus_bench.h"
 #include "formats/csa_reader.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "formats/tov_writer.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace tovu {

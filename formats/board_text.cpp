@@ -6,6 +6,7 @@
 #include "formats/start_diagram.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace tovu {

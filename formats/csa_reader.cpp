@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "formats/csa_setup.h"
-#include "formats/text_lines.h"
+#include "model/legality.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
+#include "shell/text_lines.h"
 
 namespace tovu {
 namespace {
@@ -42,12 +44,16 @@ class CsaReader {
  public:
   CsaReader(Game& game, std::string& errorText) : game_(game), errorText_(errorText) {}
 
-  int Read(std::string_view text);
+  // `unreadable` characters of the file became 〓 before the text was read.
+  int Read(std::string_view text, int unreadable);
+  const ReadNotes& notes() const { return notes_; }
 
  private:
   void Reset();
   // One line; false ends the reading.
   bool HandleLine(std::string_view line);
+  // Counts a line that is neither blank, a remark nor one of a record's.
+  void NoteLine(std::string_view line);
   // One statement of a line; `comma` receives where another one follows.
   bool HandleStatement(std::string_view line, std::size_t& comma);
   void ReadName(std::string_view line);
@@ -56,8 +62,10 @@ class CsaReader {
   void ReadTime(std::string_view line);
   bool ReadMove(std::string_view line);
   void CommitStart();
-  bool Fail(std::string_view line);
+  // The error of a move line or a position line, with why (CP932); false.
+  bool Fail(std::string_view line, const std::string& reason);
   bool FailPosition(std::string_view line);
+  bool Stop(const std::string& reason);
 
   Game& game_;
   std::string& errorText_;
@@ -66,6 +74,9 @@ class CsaReader {
   bool sideGiven_ = false;
   bool started_ = false;  // the start position is fixed (a move or end was read)
   int result_ = 0;
+  ReadNotes notes_;
+  bool recordLineSeen_ = false;
+  int lineNumber_ = 0;
 };
 
 void CsaReader::Reset() {
@@ -79,18 +90,60 @@ void CsaReader::Reset() {
   record.blackName.clear();
   record.whiteName.clear();
   errorText_.clear();
+  notes_ = ReadNotes();
+  recordLineSeen_ = false;
+  lineNumber_ = 0;
 }
 
-int CsaReader::Read(std::string_view text) {
+int CsaReader::Read(std::string_view text, int unreadable) {
   Reset();
-  ForEachTextLine(text, [this](std::string_view line) { return HandleLine(line); });
+  notes_.unreadableCharacters = unreadable;
+  std::string copy;
+  ForEachTextLine(text, [&](std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+      copy.assign(line);
+      notes_.unreadableCharacters += ReplaceNulBytes(copy);
+      line = copy;
+    }
+    return HandleLine(line);
+  });
+  if (result_ == 0 && !recordLineSeen_ && notes_.linesNotUnderstood > 0) {
+    // Nothing of a record, however much text: no empty record is made of it.
+    result_ = 1;
+    errorText_ = Sj("棋譜として読める行がありません。");
+    notes_.noRecord = true;
+    notes_.stopReason = errorText_;
+  }
   CommitStart();
   game_.GoToStart();
   game_.record.changeCount = 0;
   return result_;
 }
 
+void CsaReader::NoteLine(std::string_view line) {
+  ++lineNumber_;
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  switch (line[0]) {
+    case '\'':
+    case 'V':
+      return;  // a remark, the format's version
+    case 'N':
+    case '$':
+    case 'P':
+    case '%':
+    case '/':
+    case '+':
+    case '-':
+    case 'T':
+      recordLineSeen_ = true;
+      return;
+    default:
+      ++notes_.linesNotUnderstood;
+  }
+}
+
 bool CsaReader::HandleLine(std::string_view line) {
+  NoteLine(line);
   // A comma after a move or time starts another statement on the same line
   // (a comment after the comma ends it).
   for (;;) {
@@ -173,7 +226,10 @@ bool CsaReader::ReadEnd(std::string_view line) {
     std::string_view w = k.word;
     if (word.substr(0, w.size()) == w) {
       CommitStart();
-      if (game_.record.recordLength < MaxEntries) game_.StoreEntry(0, k.code, 0);
+      if (game_.record.recordLength < MaxEntries)
+        game_.StoreEntry(0, k.code, 0);
+      else
+        notes_.recordCut = true;  // no room for the end
       break;
     }
   }
@@ -198,13 +254,14 @@ void CsaReader::ReadTime(std::string_view line) {
 }
 
 bool CsaReader::ReadMove(std::string_view line) {
+  const std::string& unreadable = Sj("指し手が読めません。");
   if (line.size() < 7 || !IsDigit(line[1]) || !IsDigit(line[2]) || !IsDigit(line[3]) ||
       !IsDigit(line[4]))
-    return Fail(line);
+    return Fail(line, unreadable);
   int from = (line[1] - '0') * 10 + (line[2] - '0');
   int to = (line[3] - '0') * 10 + (line[4] - '0');
   int kind = CsaPieceKind(line.substr(5, 2));
-  if (kind == 0 || !IsSquare(to) || (from != 0 && !IsSquare(from))) return Fail(line);
+  if (kind == 0 || !IsSquare(to) || (from != 0 && !IsSquare(from))) return Fail(line, unreadable);
   Side mover = line[0] == '+' ? Black : White;
 
   if (!started_) {
@@ -213,28 +270,35 @@ bool CsaReader::ReadMove(std::string_view line) {
     CommitStart();
   }
   Board& board = game_.board;
-  if (game_.record.recordLength >= MaxEntries) return false;  // the record is full
-  if (mover != board.sideToMove) return Fail(line);
+  if (game_.record.recordLength >= MaxEntries) {
+    notes_.recordCut = true;
+    return false;
+  }
+  if (mover != board.sideToMove) return Fail(line, Sj("手番が違います。"));
 
   int n = board.plyCount + 1;
   if (from == 0) {
-    if (kind > Rook) return Fail(line);  // pieces are dropped unpromoted
+    if (kind > Rook) return Fail(line, Sj("成駒は打てません。"));  // pieces are dropped unpromoted
   } else {
     // The code names the piece after the move: its promoted kind means the
     // move promotes.
     PieceCode p = board.slot[0].cells[from];
-    if (p == 0 || SideOf(p) != mover) return Fail(line);
+    if (p == 0 || SideOf(p) != mover) return Fail(line, Sj("その位置に動かせる駒がありません。"));
     if (KindOf(p) == kind) {
     } else if (!IsPromoted(p) && KindOf(p) != Gold && KindOf(p) != King &&
                (KindOf(p) | PromotedBit) == kind) {
       to |= PromoteFlag;
     } else {
-      return Fail(line);
+      return Fail(line, Sj("駒の種類が違います。"));
     }
     kind = KindOf(p);
   }
   std::string text(line);
-  if (game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str()) < 0) return Fail(line);
+  const int played = game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str());
+  if (played < 0)
+    return Fail(line, from == 0 ? Sj("打つ駒が持駒にありません。") : LegalityText(CannotReach));
+  // A move the rules refuse stays, with the same warning as in a text record.
+  if (played > 0) WarnOfRuleViolation(game_.ui(), n, text);
   return true;
 }
 
@@ -251,17 +315,22 @@ void CsaReader::CommitStart() {
   game_.CommitStartPosition(startSide_);
 }
 
-bool CsaReader::Fail(std::string_view line) {
+bool CsaReader::Fail(std::string_view line, const std::string& reason) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", game_.board.plyCount + 1);
   errorText_ = std::string(number) + Sj("手目") + ":\"" + CutToBytes(line, 250) + "\"";
-  result_ = 1;
-  return false;
+  return Stop(reason);
 }
 
 bool CsaReader::FailPosition(std::string_view line) {
   errorText_ = "\"" + CutToBytes(line, 250) + "\"";
+  return Stop(Sj("局面の行が正しくありません。"));
+}
+
+bool CsaReader::Stop(const std::string& reason) {
   result_ = 1;
+  notes_.stopLine = lineNumber_;
+  notes_.stopReason = reason;
   return false;
 }
 
@@ -274,15 +343,28 @@ int CsaPieceKind(std::string_view code) {
   return 0;
 }
 
-int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText) {
+namespace {
+int ReadText(Game& game, std::string_view cp932Text, int unreadable, std::string& errorText,
+             ReadNotes* notes) {
   CsaReader reader(game, errorText);
-  return reader.Read(cp932Text);
+  int result = reader.Read(cp932Text, unreadable);
+  WarnOfReadNotes(game.ui(), reader.notes());
+  if (notes != nullptr) *notes = reader.notes();
+  return result;
+}
+}  // namespace
+
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText, ReadNotes* notes) {
+  return ReadText(game, cp932Text, 0, errorText, notes);
 }
 
-int ReadCsaFile(Game& game, const std::string& path, std::string& errorText) {
+int ReadCsaFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
-  return ReadCsaText(game, FileTextToCp932(bytes), errorText);
+  std::string reason;
+  if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
+  int unreadable = 0;
+  const std::string text = FileTextToCp932(bytes, &unreadable);
+  return ReadText(game, text, unreadable, errorText, notes);
 }
 
 }  // namespace tovu

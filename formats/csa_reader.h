@@ -6,19 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "formats/read_notes.h"
 #include "model/game.h"
 
 namespace tovu {
 
 // Replaces the record of `game` with the CSA text (CP932 bytes). Returns 0,
 // or 1 when a line could not be read or played: `errorText` then says which
-// ("%d手目:\"%s\"" for a move) and everything before it stays. Afterwards
-// the board shows the start position and the record counts as not modified.
-int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText);
+// ("%d手目:\"%s\"" for a move) and everything before it stays. A record cut
+// at its limit is a warning shown through game.ui(). Afterwards the board
+// shows the start position and the record counts as not modified. `notes`,
+// when given, receives what was cut or passed over.
+int ReadCsaText(Game& game, std::string_view cp932Text, std::string& errorText,
+                ReadNotes* notes = nullptr);
 
 // The same for a file (UTF-8 files are converted first); -1 when it cannot be
-// opened, and then nothing has changed.
-int ReadCsaFile(Game& game, const std::string& path, std::string& errorText);
+// read (a file over MaxInputBytes included): nothing has changed and
+// `errorText` says why.
+int ReadCsaFile(Game& game, const std::string& path, std::string& errorText,
+                ReadNotes* notes = nullptr);
 
 // Kind 1..15 of a two-letter CSA piece code ("FU" .. "RY"), 0 for none.
 int CsaPieceKind(std::string_view code);

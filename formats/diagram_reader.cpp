@@ -42,6 +42,7 @@ int RecordReader::ParseBoardRow(const char* line) {
     p += 2;
   }
   ++rows_;
+  Recognised();
   return 1;
 }
 

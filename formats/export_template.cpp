@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace tovu {

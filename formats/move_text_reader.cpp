@@ -6,6 +6,7 @@
 #include "formats/line_scan.h"
 #include "formats/record_reader.h"
 #include "formats/vocabulary.h"
+#include "model/legality.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -14,7 +15,6 @@ namespace {
 using scan::StartsWith;
 
 constexpr std::size_t ErrorTextBytes = 250;
-constexpr char WarningCaption[] = "Tovu for Windows95";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -28,6 +28,19 @@ const char* ReadOrigin(const char* p, int& origin) {
   return p;
 }
 
+// Why a move the board cannot carry was refused: a drop (or a move no
+// board piece can make, which is taken as a drop) of a piece not in hand,
+// else a move the rules refuse.
+std::string RefusalReason(const Position& pos, int from, int kind, Side mover) {
+  if (from <= 10) {
+    const PieceCode piece = static_cast<PieceCode>((kind & 0x0F) | (mover == Black ? BlackBit : 0));
+    bool inHand = false;
+    for (int i = HandBase; i < pos.handEnd && !inHand; ++i) inHand = pos.cells[i] == piece;
+    if (!inHand) return Sj("打つ駒が持駒にありません。");
+  }
+  return LegalityText(CannotReach);
+}
+
 // The move text for messages: without the padding the line gave it.
 std::string Shown(const char* text) {
   std::string s(text);
@@ -36,25 +49,35 @@ std::string Shown(const char* text) {
 }
 }  // namespace
 
-void RecordReader::SetMoveError(int n, const char* text) {
+void RecordReader::SetMoveError(int n, const char* text, const std::string& reason) {
   errorText_ =
       std::to_string(n) + Sj("手目:") + "\"" + CutToBytes(Shown(text), ErrorTextBytes) + "\"";
+  notes_.stopLine = lineNumber_;
+  notes_.stopReason = reason;
+}
+
+int RecordReader::RecordFull() {
+  // A move or end the record has no room for: the record is cut here.
+  full_ = true;
+  notes_.recordCut = true;
+  return MoveRecordFull;
 }
 
 int RecordReader::PlayEnd(int n, int code, int seconds) {
   const GameRecord& r = game_.record;
   // The record keeps no end right after another end, nor a suspension
   // before the first move; the board must not run ahead of the entries.
-  bool refused = (n > 1 && IsEndMarker(r.entries[n - 1].to)) || (n == 1 && code == Suspend);
-  if (!refused) game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
+  // An end after an end is not read either: a line of end words must not
+  // run on word by word with nothing stored.
+  if (n > 1 && IsEndMarker(r.entries[n - 1].to))
+    return code == Resign ? MoveEndAgain : MoveGameEnded;
+  if (n == 1 && code == Suspend) return MoveGameEnded;
+  if (n > MaxEntries) return RecordFull();
+  game_.AppendRecordedMove(n, 0, code, 0, seconds, "");
   return code == Resign ? MoveResigned : MoveGameEnded;
 }
 
 int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
-  if (n > MaxEntries) {
-    full_ = true;
-    return MoveRecordFull;
-  }
   const std::string& fullSpace = Sj("　");
   const char* p = text;
   while (StartsWith(p, fullSpace)) p += fullSpace.size();
@@ -73,6 +96,7 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
     if (foreign == NoEndCode) return MoveGameEnded;
   }
   if (StartsWith(p, Sj("先")) || StartsWith(p, Sj("後"))) return MoveNothing;
+  if (n > MaxEntries) return RecordFull();
 
   // The destination.
   const GameRecord& r = game_.record;
@@ -108,14 +132,16 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
     if (StartsWith(q, same)) q += same.size();  // the caption form ７六同歩
   }
   if (!IsSquare(to)) {
-    SetMoveError(n, p);
+    SetMoveError(
+        n, p,
+        StartsWith(p, same) ? Sj("同の前に指し手がありません。") : Sj("行き先が読めません。"));
     return MoveError;
   }
 
   // The piece and where it comes from.
   int kind = ParsePieceName(q, &q);
   if (kind == Empty) {
-    SetMoveError(n, p);
+    SetMoveError(n, p, Sj("駒の名前が読めません。"));
     return MoveError;
   }
   const std::string& drop = Sj("打");
@@ -144,19 +170,16 @@ int RecordReader::ParseMoveText(int n, const char* text, int seconds) {
                     SideOf(pos.cells[from]) != game_.SideOfEntry(n))) {
     // An origin off the board, on an empty square or on the other side's
     // piece would give a record that does not replay.
-    SetMoveError(n, p);
+    SetMoveError(n, p, Sj("その位置に動かせる駒がありません。"));
     return MoveError;
   }
 
   int result = game_.AppendRecordedMove(n, from, to, kind, seconds, q);
   if (result < 0) {
-    SetMoveError(n, p);
+    SetMoveError(n, p, RefusalReason(pos, from, kind, game_.SideOfEntry(n)));
     return MoveError;
   }
-  if (result > 0) {
-    WarningBox(game_.ui(), Sj("警告：ルールエラー：") + std::to_string(n) + Sj("手目 ") + Shown(p),
-               WarningCaption);
-  }
+  if (result > 0) WarnOfRuleViolation(game_.ui(), n, Shown(p));
   return MovePlayed;
 }
 

@@ -4,8 +4,8 @@
 
 #include "formats/clipboard_text.h"
 #include "formats/record_reader.h"
-#include "formats/text_lines.h"
 #include "model/text.h"
+#include "shell/text_lines.h"
 
 namespace tovu {
 namespace {
@@ -23,6 +23,7 @@ class PasteReader {
 
   // False when reading stops.
   bool ReadLine(const char* line) {
+    reader_.BeginLine();
     if (line[0] == '#') return true;
     if (reader_.ReadCommentLine(line)) return true;
     if (reader_.StopsBefore(line)) return false;
@@ -35,10 +36,11 @@ class PasteReader {
     return reader_.ReadMoveLine(line);
   }
 
-  int Finish(std::string& errorText) {
+  int Finish(Game& game, std::string& errorText) {
     const int result = reader_.Finish();
     errorText = reader_.errorText();
     game_.view.rotated = reader_.rotated();
+    WarnOfReadNotes(game.ui(), reader_.notes());
     return result;
   }
 
@@ -62,7 +64,7 @@ int ReadPastedLines(Game& game, std::string_view text, std::string& errorText) {
     } while (going && !rest.empty());
     return going;
   });
-  return reader.Finish(errorText);
+  return reader.Finish(game, errorText);
 }
 
 }  // namespace

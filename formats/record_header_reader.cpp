@@ -46,13 +46,13 @@ bool RecordReader::ParseHeaderLine(const char* line) {
   // Every fixed key is Japanese or a "#" line: move lines pass at once.
   if ((IsLeadByte(static_cast<unsigned char>(line[0])) || line[0] == '#') &&
       ParseFixedHeaderLine(line))
-    return true;
+    return Recognised();
   const std::string& colon = Sj("：");
   for (int k = 0; k < UserFieldCount; ++k) {
     const std::string& name = game_.settings.userFieldNames[k];
     if (name.empty() || !StartsWith(line, name) || !StartsWith(line + name.size(), colon)) continue;
     game_.record.userValue[k] = Value(line + name.size() + colon.size());
-    return true;
+    return Recognised();
   }
   return false;
 }
@@ -100,17 +100,21 @@ bool RecordReader::ParseSetupLine(const char* line) {
     }
     if (handicap_ == OtherHandicap) namedSetup_ = FindNamedSetup(name);
     if (handicap_ > Even) side_ = White;
-    return true;
+    return Recognised();
   }
   // These set their flag and still go on through the later steps.
   if (StartsWith(line, Sj("後手番")) || StartsWith(line, Sj("上手番"))) {
     side_ = White;
     sideLineSeen_ = true;
+    Recognised();
   } else if (StartsWith(line, Sj("先手番")) || StartsWith(line, Sj("下手番"))) {
     side_ = Black;
     sideLineSeen_ = true;
-  } else if (StartsWith(line, Sj("盤面回転")))
+    Recognised();
+  } else if (StartsWith(line, Sj("盤面回転"))) {
     rotated_ = true;
+    Recognised();
+  }
   return false;
 }
 
@@ -146,7 +150,7 @@ bool RecordReader::ParseNameOrHandLine(const char* line) {
         whiteHand_ = true;
         break;
     }
-    return true;
+    return Recognised();
   }
   const std::string& moves = Sj("手数＝");
   if (StartsWith(line, moves)) {
@@ -158,7 +162,7 @@ bool RecordReader::ParseNameOrHandLine(const char* line) {
       if (handicap_ > Even) even = !even;
       side_ = even ? Black : White;
     }
-    return true;
+    return Recognised();
   }
   return false;
 }

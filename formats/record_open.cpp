@@ -1,8 +1,12 @@
 #include "formats/record_open.h"
 
+#include <cerrno>
+#include <new>
+
 #include "formats/csa_reader.h"
 #include "formats/record_reader.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace tovu {
@@ -17,15 +21,21 @@ bool IsCsaPath(const std::string& path) {
   return ext == "csa";
 }
 
-OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return CannotOpen;
-  std::string text = FileTextToCp932(bytes);
-  if (IsCsaPath(path)) {
-    game.view.rotated = false;
-    return static_cast<OpenResult>(ReadCsaText(game, text, errorText));
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText,
+                          ReadNotes* notes) {
+  try {
+    if (IsCsaPath(path)) {
+      game.view.rotated = false;
+      return static_cast<OpenResult>(ReadCsaFile(game, path, errorText, notes));
+    }
+    return static_cast<OpenResult>(ReadRecordFile(game, path, errorText, notes));
+  } catch (const std::bad_alloc&) {
+    // The input is at most MaxInputBytes, but the memory may still run out:
+    // the reading stops with the system's reason instead of ending the program.
+    errorText = SystemErrorText(ENOMEM);
+    if (notes != nullptr) notes->stopReason = errorText;
+    return OpenedWithError;
   }
-  return static_cast<OpenResult>(ReadRecordText(game, text, errorText));
 }
 
 }  // namespace tovu

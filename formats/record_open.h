@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "formats/read_notes.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -20,10 +21,14 @@ enum OpenResult : int {
 bool IsCsaPath(const std::string& path);
 
 // Reads the file into `game`: 0, 1 with `errorText` (what was read before
-// the error stays), or -1 when the file cannot be read (nothing changed).
+// the error stays), or -1 when the file cannot be read (nothing changed;
+// `errorText` gives the system's reason, or that the file is too large).
+// Memory running out while reading gives 1 with the system's reason.
 // UTF-8 files are converted to CP932 first; LF and CR LF both end lines.
 // game.view.rotated becomes the text record's 盤面回転 flag (off for CSA
-// records, which have none).
-OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText);
+// records, which have none); `notes`, when given, receives what the reader
+// cut or passed over.
+OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText,
+                          ReadNotes* notes = nullptr);
 
 }  // namespace tovu

@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "formats/line_scan.h"
-#include "formats/text_lines.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
+#include "shell/text_lines.h"
 
 namespace tovu {
 
@@ -23,6 +24,22 @@ bool LooksLikeMoveLine(const char* line) {
   int n = 0;
   const char* p = scan::ScanInt(line, 3, n);
   return p != nullptr && *scan::SkipSpaces(p) != '\0';
+}
+
+// A line of white space alone (full-width spaces too).
+bool IsBlank(const char* line) {
+  for (const char* p = scan::SkipSpaces(line); *p != '\0'; p = scan::SkipSpaces(p + 2))
+    if (!scan::StartsWith(p, Sj("　"))) return false;
+  return true;
+}
+
+// Lines that only lay a record out: the heading of a move table, and the
+// frame, file numbers and rows of a diagram that is not read (a second one,
+// or one after the moves).
+bool IsLayoutLine(const char* line) {
+  const char* p = scan::SkipSpaces(line);
+  return *p == '|' || scan::StartsWith(p, ":|") || scan::StartsWith(p, "+--") ||
+         scan::StartsWith(p, Sj("手数--")) || scan::StartsWith(p, Sj("９ ８ ７"));
 }
 
 // Without a line for White's hand, every piece of the set that is neither
@@ -59,10 +76,19 @@ void RecordReader::Reset() {
   side_ = Black;
   result_ = 0;
   errorText_.clear();
+  notes_ = ReadNotes();
+  fullCommentEntry_ = -1;
+  commentStoreFull_ = false;
+  recordLineSeen_ = lineRecognised_ = false;
+}
+
+void RecordReader::BeginLine() {
+  ++lineNumber_;
+  lineRecognised_ = false;
 }
 
 bool RecordReader::ReadLine(const char* line) {
-  ++lineNumber_;
+  BeginLine();
   if (ParseHeaderLine(line)) return true;
   if (line[0] == '#') return true;
   if (ReadCommentLine(line)) return true;
@@ -77,8 +103,18 @@ bool RecordReader::ReadLine(const char* line) {
 
 bool RecordReader::ReadCommentLine(const char* line) {
   if (line[0] != '*') return false;
-  // A full comment store or comment only loses this line.
-  game_.record.AddComment(game_.record.recordLength, line + 1);
+  Recognised();
+  GameRecord& r = game_.record;
+  const int n = r.recordLength;
+  // Once a comment is full, its later lines go too, so what is kept is its
+  // beginning and not lines picked from here and there; once the store is
+  // full, an entry without a comment gets none (and no slot is searched).
+  bool room = n != fullCommentEntry_ && !(commentStoreFull_ && r.CommentOf(n) == nullptr);
+  int added = room ? r.AddComment(n, line + 1) : -3;
+  if (added == 0) return true;
+  if (added == -2) commentStoreFull_ = true;
+  if (added == -3) fullCommentEntry_ = n;
+  ++notes_.commentLinesCut;
   return true;
 }
 
@@ -95,6 +131,8 @@ bool RecordReader::ReadBoardRowLine(const char* line, bool& wasRow) {
   if (row >= 0) return true;
   result_ = 1;
   errorText_.clear();
+  notes_.stopLine = lineNumber_;
+  notes_.stopReason = Sj("盤面の行が正しくありません。");
   return false;
 }
 
@@ -103,8 +141,13 @@ bool RecordReader::ReadMoveLine(const char* line) {
     FixStartPosition();
     moveLineSeen_ = true;
   }
+  const int entries = game_.record.recordLength;
   int r = ParseTovMoveLine(line);
   if (r == MoveNothing || r == MoveResigned) r = ParseTo2MoveLine(line);
+  if (r != MoveNothing || game_.record.recordLength != entries || IsLayoutLine(line))
+    Recognised();
+  else if (!lineRecognised_ && !IsBlank(line))
+    ++notes_.linesNotUnderstood;
   if (r == MoveError) {
     result_ = 1;
     return false;
@@ -146,32 +189,55 @@ void RecordReader::FixStartPosition() {
 }
 
 int RecordReader::Finish() {
+  if (result_ == 0 && !recordLineSeen_ && notes_.linesNotUnderstood > 0) {
+    // Nothing of a record, however much text: no empty record is made of it.
+    result_ = 1;
+    errorText_ = Sj("棋譜として読める行がありません。");
+    notes_.noRecord = true;
+    notes_.stopReason = errorText_;
+  }
   FixStartPosition();
   game_.GoToStart();
   game_.record.changeCount = 0;
   return result_;
 }
 
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText) {
+namespace {
+// `unreadable` characters of the file became 〓 before the text was read.
+int ReadText(Game& game, std::string_view cp932Text, int unreadable, std::string& errorText,
+             ReadNotes* notes) {
   RecordReader reader(game);
   reader.Reset();
+  reader.NoteUnreadable(unreadable);
   std::string line;
   ForEachTextLine(cp932Text, [&](std::string_view text) {
     // Lines are taken whole, however long: a piece of a long line must not
     // read as a line of its own (the tail of a long comment as a comment).
     line.assign(text);
+    reader.NoteUnreadable(ReplaceNulBytes(line));
     return reader.ReadLine(line.c_str());
   });
   int result = reader.Finish();
   errorText = reader.errorText();
   game.view.rotated = reader.rotated();
+  WarnOfReadNotes(game.ui(), reader.notes());
+  if (notes != nullptr) *notes = reader.notes();
   return result;
 }
+}  // namespace
 
-int ReadRecordFile(Game& game, const std::string& path, std::string& errorText) {
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
+                   ReadNotes* notes) {
+  return ReadText(game, cp932Text, 0, errorText, notes);
+}
+
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return -1;
-  return ReadRecordText(game, FileTextToCp932(bytes), errorText);
+  std::string reason;
+  if (!ReadWholeFile(path, bytes, &reason)) return CannotRead(reason, errorText, notes);
+  int unreadable = 0;
+  const std::string text = FileTextToCp932(bytes, &unreadable);
+  return ReadText(game, text, unreadable, errorText, notes);
 }
 
 }  // namespace tovu

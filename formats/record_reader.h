@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/read_notes.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -16,23 +17,28 @@ namespace tovu {
 // Returns 0, or 1 for an error in the text: `errorText` then holds
 // "%d手目:\"%s\"" for a move (empty for a malformed diagram row) and what was
 // read before the failing line stays. Rule violations under ルール確認 are
-// warnings shown through game.ui(), not errors. Afterwards the board shows
-// the start position and the record counts as not modified; the 盤面回転
-// flag of the text goes to game.view.rotated.
-int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText);
+// warnings shown through game.ui(), not errors; so is a record or comment
+// cut at its limit. Afterwards the board shows the start position and the
+// record counts as not modified; the 盤面回転 flag of the text goes to
+// game.view.rotated. `notes`, when given, receives what was cut or passed over.
+int ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
+                   ReadNotes* notes = nullptr);
 
 // The same for a file; UTF-8 files are converted first. -1 when the file
-// cannot be read, and then nothing has changed.
-int ReadRecordFile(Game& game, const std::string& path, std::string& errorText);
+// cannot be read (a file over MaxInputBytes included): nothing has changed
+// and `errorText` says why.
+int ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
+                   ReadNotes* notes = nullptr);
 
 // What one move text or move line gave.
 enum MoveLineResult : int {
-  MoveError = -1,     // cannot be read or played: reading stops with 1
-  MoveNothing = 0,    // not a move (or not the next one)
-  MovePlayed = 1,     // a move was played
-  MoveResigned = 2,   // 投了: stored, reading goes on
-  MoveGameEnded = 3,  // an end code 1..10: the game has ended
-  MoveRecordFull = 4  // the record holds 2,000 entries: reading stops quietly
+  MoveError = -1,      // cannot be read or played: reading stops with 1
+  MoveNothing = 0,     // not a move (or not the next one)
+  MovePlayed = 1,      // a move was played
+  MoveResigned = 2,    // 投了: stored, reading goes on
+  MoveGameEnded = 3,   // an end code 1..10: the game has ended
+  MoveRecordFull = 4,  // the record holds 2,000 entries: reading stops, the rest is cut
+  MoveEndAgain = 5     // an end right after an end: not stored, the line ends
 };
 
 // How a diagram becomes the start position.
@@ -52,12 +58,14 @@ class RecordReader {
 
   // Clears the record, header, names and board before the first line.
   void Reset();
+  // Counts the next line; every order of steps calls it before a line.
+  void BeginLine();
   // Takes one line through every step in order; false when reading stops.
   bool ReadLine(const char* line);
 
   // Pieces of ReadLine that every order of steps shares.
-  // A "*" line: its text goes to the comment of the last entry read. True
-  // when the line was one.
+  // A "*" line: its text goes to the comment of the last entry read; a line
+  // past the comment limits is counted as cut. True when the line was one.
   bool ReadCommentLine(const char* line);
   // True when reading stops before this line: the game has ended, or
   // another program's variations begin.
@@ -66,10 +74,14 @@ class RecordReader {
   // `wasRow` tells whether the line was taken as a row.
   bool ReadBoardRowLine(const char* line, bool& wasRow);
   // A line that may hold moves: the start is fixed before the first move
-  // line, then the moves are played. False when reading stops.
+  // line, then the moves are played. False when reading stops. A line that
+  // gives nothing here, and is neither blank nor part of a record's layout,
+  // is counted as not understood.
   bool ReadMoveLine(const char* line);
   // Fixes the start position if no move line did, goes back to the start
-  // and marks the record as not modified. Returns the result 0 or 1.
+  // and marks the record as not modified. Returns the result 0 or 1: a text
+  // whose lines were all passed over holds no record, and is an error. The
+  // caller shows the notes (WarnOfReadNotes).
   int Finish();
 
   // The steps. Each returns whether it recognised the line.
@@ -98,11 +110,21 @@ class RecordReader {
   Side sideToMove() const { return side_; }
   int boardRows() const { return rows_; }
   bool gameEnded() const { return gameEnded_; }
+  const ReadNotes& notes() const { return notes_; }
+  // Characters of the text that were turned into 〓 before the steps saw them.
+  void NoteUnreadable(int count) { notes_.unreadableCharacters += count; }
 
  private:
   bool ParseFixedHeaderLine(const char* line);
+  // Marks the line as one of the record's and returns true.
+  bool Recognised() {
+    recordLineSeen_ = lineRecognised_ = true;
+    return true;
+  }
   int PlayEnd(int n, int code, int seconds);
-  void SetMoveError(int n, const char* text);
+  int RecordFull();
+  // The error of entry n: its text, the line it is on and why (CP932).
+  void SetMoveError(int n, const char* text, const std::string& reason);
 
   Game& game_;
   DiagramStart diagramStart_;
@@ -120,6 +142,11 @@ class RecordReader {
   Side side_ = Black;
   int result_ = 0;
   std::string errorText_;
+  ReadNotes notes_;
+  int fullCommentEntry_ = -1;  // the entry whose comment refused a line
+  bool commentStoreFull_ = false;
+  bool recordLineSeen_ = false;  // some line was read as part of a record
+  bool lineRecognised_ = false;  // the line being read was
 };
 
 }  // namespace tovu

@@ -28,11 +28,12 @@ const char* NextSideMark(const char* p, const char* end) {
   return end;
 }
 
-// Where `word` begins in `p`, searched character by character; nullptr if not.
-const char* FindWord(const char* p, std::string_view word) {
-  for (; *p != '\0'; p += CharBytes(p))
+// Where `word` begins in [p, end), searched character by character; `end`
+// if not.
+const char* FindWord(const char* p, const char* end, std::string_view word) {
+  for (; p < end; p += CharBytes(p))
     if (*p == word[0] && scan::StartsWith(p, word)) return p;
-  return nullptr;
+  return end;
 }
 
 const char* LineEnd(const char* p) {
@@ -44,6 +45,11 @@ const char* LineEnd(const char* p) {
 
 int RecordReader::ParseTo2MoveLine(const char* line) {
   const std::string& fullSpace = Sj("　");
+  const std::string& closingWord = Sj("まで");
+  // The line's end and its closing word are found once, not for every move
+  // text, so a long line reads in time proportional to its length.
+  const char* const lineEnd = LineEnd(line);
+  const char* closingAt = nullptr;  // the first まで at or after p; lineEnd for none
   const char* p = line;
   for (;;) {
     int m = game_.record.recordLength;
@@ -52,22 +58,24 @@ int RecordReader::ParseTo2MoveLine(const char* line) {
 
     const char* begin = nullptr;
     const char* end = nullptr;
-    const char* closing = nullptr;
+    if (m >= 1 && (closingAt == nullptr || closingAt < p))
+      closingAt = FindWord(p, lineEnd, closingWord);
     if (int mark = SideMarkLength(p); mark > 0) {
       begin = p + mark;
-      end = LineEnd(begin);
-    } else if (m >= 1 && (closing = FindWord(p, Sj("まで"))) != nullptr) {
-      begin = closing;
-      end = LineEnd(begin);
+      end = lineEnd;
+    } else if (m >= 1 && closingAt != lineEnd) {
+      begin = closingAt;
+      end = lineEnd;
     } else {
       // "%s %s": the number of the move, then its text.
       std::string_view number;
       std::string_view word;
       const char* q = scan::ScanWord(p, 0, number);
       if (q == nullptr || scan::ScanWord(q, 0, word) == nullptr) return MoveNothing;
+      // The number is read in place: the word holds no blank, so the width
+      // ends the conversion where the word ends.
       int n = 0;
-      std::string digits(number);
-      if (scan::ScanInt(digits.c_str(), 0, n) == nullptr) n = 0;
+      if (scan::ScanInt(number.data(), static_cast<int>(number.size()), n) == nullptr) n = 0;
       if (n != m + 1 && n != m + 2) return MoveNothing;
       begin = word.data();
       end = word.data() + word.size();

@@ -12,7 +12,7 @@ namespace {
 // One conversion with iconv; characters that cannot be converted are
 // replaced by `replacement` and the input advances past them.
 std::string Convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement, std::size_t badStep, bool* lossy) {
+                    std::string_view replacement, std::size_t badStep, int* replaced) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: no CP932 converter");
   std::string out;
@@ -20,7 +20,7 @@ std::string Convert(const char* to, const char* from, std::string_view in,
   char buffer[1024];
   char* src = const_cast<char*>(in.data());
   std::size_t srcLeft = in.size();
-  if (lossy) *lossy = false;
+  if (replaced) *replaced = 0;
   while (srcLeft > 0) {
     char* dst = buffer;
     std::size_t dstLeft = sizeof buffer;
@@ -29,7 +29,7 @@ std::string Convert(const char* to, const char* from, std::string_view in,
     if (r != static_cast<std::size_t>(-1)) continue;
     if (errno == E2BIG) continue;
     // EILSEQ or EINVAL: an unconvertible or incomplete sequence.
-    if (lossy) *lossy = true;
+    if (replaced) ++*replaced;
     out.append(replacement);
     std::size_t skip = badStep;
     if (badStep == 0) {
@@ -51,7 +51,10 @@ std::string Convert(const char* to, const char* from, std::string_view in,
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8, bool* lossy) {
-  return Convert("CP932", "UTF-8", utf8, kGetaMark, 0, lossy);
+  int replaced = 0;
+  std::string out = Convert("CP932", "UTF-8", utf8, kGetaMark, 0, &replaced);
+  if (lossy) *lossy = replaced > 0;
+  return out;
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
@@ -94,9 +97,10 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-std::string FileTextToCp932(std::string_view bytes) {
+std::string FileTextToCp932(std::string_view bytes, int* unreadable) {
+  if (unreadable) *unreadable = 0;
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
-    return Utf8ToCp932(bytes.substr(3));
+    return Convert("CP932", "UTF-8", bytes.substr(3), kGetaMark, 0, unreadable);
   bool nonAscii = false;
   for (char c : bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) {
@@ -104,7 +108,8 @@ std::string FileTextToCp932(std::string_view bytes) {
       break;
     }
   }
-  if (nonAscii && IsValidUtf8(bytes)) return Utf8ToCp932(bytes);
+  if (nonAscii && IsValidUtf8(bytes))
+    return Convert("CP932", "UTF-8", bytes, kGetaMark, 0, unreadable);
   return std::string(bytes);
 }
 

@@ -30,7 +30,9 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The text of a file as the core keeps it: a UTF-8 BOM, or valid UTF-8 with
 // non-ASCII bytes, is converted to CP932; anything else is taken as CP932.
-std::string FileTextToCp932(std::string_view bytes);
+// `unreadable`, when given, receives the number of characters that became
+// 〓 (malformed UTF-8 after a BOM, characters CP932 lacks).
+std::string FileTextToCp932(std::string_view bytes, int* unreadable = nullptr);
 
 // The number of bytes of `text` that fit in `n` bytes without splitting a
 // two-byte character (and without passing a terminating zero).

@@ -31,9 +31,6 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes);
 // whose mode forbids writing is refused with 1. errno says why on failure.
 int AppendToFile(const std::string& path, std::string_view bytes);
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 // "\n" line ends turned into "\r\n" (an existing "\r\n" is kept).
 std::string ToCrLf(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <system_error>
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
+#include "shell/text_lines.h"
 
 namespace tovu {
 namespace {
@@ -391,20 +394,13 @@ void ReadSettingsText(std::string_view bytes, Settings& settings) {
   std::string text = FileTextToCp932(bytes);
   // Lines of at most 1023 bytes; a longer line reads as several.
   constexpr std::size_t kMaxLine = 1023;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    std::size_t lineEnd = end == std::string::npos ? text.size() : end;
-    std::size_t length = lineEnd - pos;
-    if (length > 0 && text[lineEnd - 1] == '\r' && end != std::string::npos) --length;
-    std::size_t next = end == std::string::npos ? text.size() : end + 1;
-    if (length > kMaxLine) {
-      length = kMaxLine;
-      next = pos + kMaxLine;
-    }
-    ReadSettingLine(std::string_view(text).substr(pos, length), settings);
-    pos = next;
-  }
+  ForEachTextLine(text, [&](std::string_view line) {
+    do {
+      ReadSettingLine(line.substr(0, kMaxLine), settings);
+      line.remove_prefix(std::min(line.size(), kMaxLine));
+    } while (!line.empty());
+    return true;
+  });
   settings.recordFolder = NormaliseFolder(settings.recordFolder);
   settings.mailFolder = NormaliseFolder(settings.mailFolder);
 }

@@ -1,7 +1,9 @@
 #include "shell/text_lists.h"
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
+#include "shell/text_lines.h"
 
 namespace tovu {
 
@@ -45,21 +47,14 @@ int FillList(const std::string& folder, std::string_view name, std::vector<std::
   const std::string text = FileTextToCp932(bytes);
   // Lines of at most 4095 bytes; a longer line gives several entries.
   constexpr std::size_t kMaxLine = 4095;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    std::size_t lineEnd = end == std::string::npos ? text.size() : end;
-    std::size_t next = end == std::string::npos ? text.size() : end + 1;
-    std::size_t length = lineEnd - pos;
-    if (length > 0 && end != std::string::npos && text[lineEnd - 1] == '\r') --length;
-    if (length > kMaxLine) {
-      length = kMaxLine;
-      next = pos + kMaxLine;
-    }
-    std::string_view line = std::string_view(text).substr(pos, length);
-    if (!line.empty() && line[0] != '#') entries.emplace_back(line);
-    pos = next;
-  }
+  ForEachTextLine(text, [&](std::string_view line) {
+    do {
+      std::string_view piece = line.substr(0, kMaxLine);
+      if (!piece.empty() && piece[0] != '#') entries.emplace_back(piece);
+      line.remove_prefix(piece.size());
+    } while (!line.empty());
+    return true;
+  });
   return 0;
 }
 

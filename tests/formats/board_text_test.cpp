@@ -10,6 +10,7 @@
 #include "formats/record_reader.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/diagrams.h"
 #include "support/file_size_limit.h"
@@ -314,12 +315,13 @@ TEST_F(BoardText, BlackToMoveIsSaidWhereTheTextGivesWhite) {
     int ply;
     const char* boardTemplate;
     const char* sideLine;  // after the template output in the file
+    bool isRecord = true;  // false: the template writes no line a reader takes as a record
   } cases[] = {
       {"even game, move 2", "+7776FU\n-3334FU\n", 2, "手数＝%n%c", ""},
       {"handicap, move 1", "PI82HI\n-\n-3334FU\n", 1, "%d手数＝%n  %A  まで%c%*", "下手番\n"},
-      {"handicap, move 1, no move number", "PI82HI\n-\n-3334FU\n", 1, "%n", ""},
+      {"handicap, move 1, no move number", "PI82HI\n-\n-3334FU\n", 1, "%n", "", false},
       {"White began, move 1", "-\n-3334FU\n", 1, "%d手数＝%n  %A  まで%c%*", "先手番\n"},
-      {"White began, caption not at a line start", "-\n-3334FU\n", 1, "局面 手数＝%n%c", ""},
+      {"White began, caption not at a line start", "-\n-3334FU\n", 1, "局面 手数＝%n%c", "", false},
       {"White began, the template's own side line", "-\n-3334FU\n", 1, "先手番%c手数＝%n%c", ""},
       {"even game, a template 手合割 line", "+7776FU\n-3334FU\n", 2, "手合割：香落ち%c手数＝%n%c",
        "先手番\n"},
@@ -349,10 +351,15 @@ TEST_F(BoardText, BlackToMoveIsSaidWhereTheTextGivesWhite) {
     BuildBoardText(g, dateTime, clip);
     WriteBoardTemplate(g, dateTime, BoardClipboardVariant, clipBody);
     EXPECT_EQ(clip, "before|" + clipBody + "\r\n" + Crlf(sideLine));
-    // Read back, the text gives the side that was to move.
+    // Read back, the text gives the side that was to move; a text without a
+    // record line reads as no record at all.
     Game read;
     std::string error;
-    ASSERT_EQ(ReadRecordText(read, FileBytes(path), error), 0);
+    if (!c.isRecord) {
+      EXPECT_EQ(ReadRecordText(read, FileBytes(path), error), 1);
+      continue;
+    }
+    ASSERT_EQ(ReadRecordText(read, FileBytes(path), error), 0) << Cp932ToUtf8(error);
     EXPECT_EQ(read.board.start.sideToMove, g.board.sideToMove);
   }
 }

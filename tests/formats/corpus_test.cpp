@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/corpus.h"
 #include "support/final_position.h"
@@ -56,6 +57,9 @@ const Difference Differences[] = {
      .finalSfen = "4r4/9/9/9/9/9/5P3/4B4/4K3P b Pp 1",
      .reason = "no other reader takes it (Black to move in check, no White king); ours reads "
                "the diagram as it stands"},
+    {.file = "csa/csa005_test_various_pieces.csa",
+     .warnings = 1,
+     .reason = "move 11 (+8855KA) jumps over the knight on 77: kept, with the rule warning"},
     {.file = "csa/csa007_002.csa",
      .moves = 258,
      .end = "impass",
@@ -77,6 +81,10 @@ const Difference Differences[] = {
     {.file = "kif/kif036_002.kif",
      .end = "timeout",
      .reason = "the other program's end word Time-up is our 切れ負け"},
+    {.file = "kif/kif033_極限早繰り銀.kif",
+     .result = 1,
+     .reason = "a USI position line, no record: no line of it is one of a record, so it "
+               "opens as an error instead of an empty record"},
     {.file = "kif/kif046_014.kif",
      .warnings = 1,
      .reason = "the last move (５三角打) leaves the king in check: kept, with the rule warning"},

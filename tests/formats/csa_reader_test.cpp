@@ -249,17 +249,28 @@ TEST(CsaReader, BrokenLinesStopWithTheMoveNumber) {
   }
 }
 
-TEST(CsaReader, IllegalMovesAreKeptWithoutWarning) {
-  // Rule checking is on, yet the reader warns of nothing: a pawn moved two
-  // squares is stored as it stands.
+TEST(CsaReader, IllegalMovesAreKeptWithTheRuleWarning) {
+  // A pawn moved two squares is stored as it stands, and under rule checking
+  // it warns as a text record does.
   testing::RecordingUi ui;
   Game game(ui);
   game.settings.ruleCheck = 1;
   Read r = ReadText(game, "+7775FU\n-3334FU\n");
   EXPECT_EQ(r.result, 0) << r.error;
   EXPECT_EQ(MovesPlayed(game.record), 2);
-  EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_EQ(ui.warningSounds, 0);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(Cp932ToUtf8(ui.boxes[0].text), "警告：ルールエラー：1手目 +7775FU");
+  EXPECT_EQ(ui.boxes[0].caption, "Tovu for Windows95");
+  EXPECT_EQ(ui.boxes[0].flags, MbOk | MbIconExclamation);
+  EXPECT_EQ(ui.warningSounds, 1);
+
+  // Without rule checking it reads silently.
+  testing::RecordingUi quietUi;
+  Game quiet(quietUi);
+  quiet.settings.ruleCheck = 0;
+  EXPECT_EQ(ReadText(quiet, "+7775FU\n-3334FU\n").result, 0);
+  EXPECT_EQ(MovesPlayed(quiet.record), 2);
+  EXPECT_TRUE(quietUi.boxes.empty());
 }
 
 TEST(CsaReader, ReplacesTheRecordBeforeIt) {

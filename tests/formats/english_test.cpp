@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/sfen.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"

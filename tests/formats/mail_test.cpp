@@ -11,6 +11,7 @@
 #include "formats/record_reader.h"
 #include "formats/to2_writer.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ui.h"

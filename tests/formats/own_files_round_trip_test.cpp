@@ -19,6 +19,7 @@
 #include "formats/tov_writer.h"
 #include "model/sfen.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/final_position.h"
 #include "support/temp_dir.h"

@@ -363,8 +363,8 @@ TEST(RecordReader, CompactLinesOfMarkedAndNumberedMoves) {
       {"▲７六歩    △３四歩    ▲２六歩\n△８四歩\n", 4},
       {"  1 ７六歩     2 ３四歩\n  3 ２六歩\n", 3},
       {"  1 ７六歩(77)     2 ３四歩(33)\n", 2},
-      {"  5 ７六歩     6 ３四歩\n", 0},  // not the next number: nothing
-      {"　▲７六歩　△３四歩\n", 2},       // full-width spaces before the marks
+      {"  1 ７六歩\n  5 ３四歩     6 ２六歩\n", 1},  // not the next number: nothing
+      {"　▲７六歩　△３四歩\n", 2},                   // full-width spaces before the marks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
@@ -529,7 +529,7 @@ TEST(RecordReader, IllegalMovesWarnOnceEachAndStay) {
   EXPECT_TRUE(quiet.ui.boxes.empty());
 }
 
-TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
+TEST(RecordReader, ReadingStopsAtTheRecordLimitWithAWarning) {
   // The kings step back and forth: 2,100 moves.
   std::string text;
   const char* cycle[] = {"▲５八玉", "△５二玉", "▲５九玉", "△５一玉"};
@@ -543,6 +543,9 @@ TEST(RecordReader, ReadingStopsQuietlyAtTheRecordLimit) {
   EXPECT_EQ(r.Length(), MaxEntries);
   // The comment of the last move stored is still read.
   EXPECT_EQ(r.Comment(MaxEntries), "the last move\n");
+  ASSERT_EQ(r.ui.boxes.size(), 1u);
+  EXPECT_EQ(Cp932ToUtf8(r.ui.boxes[0].text),
+            "棋譜は2000手までなので、2001手目からは読み込みませんでした。");
 }
 
 TEST(RecordReader, MovesPastNineHundredNinetyNineKeepTheirTimes) {
@@ -617,10 +620,11 @@ TEST_F(RecordFiles, CsaExtensionSelectsTheCsaReader) {
     ASSERT_GE(game.record.recordLength, 2);
     EXPECT_EQ(game.record.entries[1].from, 77);
   }
-  // The same text under another extension is no record of ours.
+  // The same text under another extension is no record of ours, and says so.
   Game game;
   std::string error;
-  ASSERT_EQ(OpenRecordFile(game, Write("r.kif", csa), error), 0);
+  ASSERT_EQ(OpenRecordFile(game, Write("r.kif", csa), error), 1);
+  EXPECT_EQ(Cp932ToUtf8(error), "棋譜として読める行がありません。");
   EXPECT_EQ(game.record.recordLength, 0);
   EXPECT_TRUE(IsCsaPath("/a.b/c.Csa"));
   EXPECT_FALSE(IsCsaPath("/a.csa/c"));

@@ -12,6 +12,7 @@
 #include "formats/record_reader.h"
 #include "model/designator.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/final_position.h"

@@ -10,6 +10,7 @@
 
 #include "formats/start_diagram.h"
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/corpus.h"
 #include "support/temp_dir.h"
@@ -94,17 +95,25 @@ TEST_F(CliTest, CheckReportsEachFile) {
       {"error with its move",
        {"check", kData + "broken_move.kif"},
        1,
-       {kData + "broken_move.kif: error at move 3: 3手目:\"ＸＹ(59)\""}},
-      {"missing file", {"check", dir_ + "none.kif"}, 1, {dir_ + "none.kif: cannot open"}},
+       {kData + "broken_move.kif:5: error at move 3: 3手目:\"ＸＹ(59)\" (行き先が読めません。)"}},
+      {"missing file",
+       {"check", dir_ + "none.kif"},
+       1,
+       {dir_ + "none.kif: cannot open: No such file or directory"}},
+      {"folder", {"check", dir_}, 1, {dir_ + ": cannot open: Is a directory"}},
+      {"device without end",
+       {"check", "/dev/zero"},
+       1,
+       {"/dev/zero: cannot open: 64MBを超えるファイルは読み込めません。"}},
       {"batch with a summary",
        {"check", kCorpus + "csa/csa004_test_promote.csa", kData + "broken_move.kif"},
        1,
-       {"csa004_test_promote.csa: OK, ", "broken_move.kif: error at move 3",
-        "2 files: 1 OK, 1 failed, 0 with warnings"}},
+       {"csa004_test_promote.csa: OK, ", "broken_move.kif:5: error at move 3",
+        "2 files: 1 OK, 0 cut, 1 failed, 0 with warnings"}},
       {"quiet batch",
        {"check", "-q", kCorpus + "csa/csa004_test_promote.csa", kData + "double_pawn.kif"},
        0,
-       {"double_pawn.kif: warning: ", "2 files: 2 OK, 0 failed, 1 with warnings"}},
+       {"double_pawn.kif: warning: ", "2 files: 2 OK, 0 cut, 0 failed, 1 with warnings"}},
   };
   for (const Case& c : cases) {
     RunResult r = Run(c.args);
@@ -119,6 +128,55 @@ TEST_F(CliTest, CheckReportsEachFile) {
   // Quiet leaves out the OK lines.
   RunResult quiet = Run({"check", "-q", kCorpus + "csa/csa004_test_promote.csa"});
   EXPECT_EQ(quiet.out.find("OK,"), std::string::npos);
+}
+
+TEST_F(CliTest, CheckCountsACutRecordAsNotOk) {
+  // 2,100 moves of the kings' shuttle: the record holds 2,000.
+  const char* cycle[] = {"+5958OU", "-5152OU", "+5859OU", "-5251OU"};
+  std::string text = "PI\n+\n";
+  for (int i = 0; i < 2100; ++i) text += std::string(cycle[i % 4]) + "\n";
+  const std::string cut = dir_ + "long.csa";
+  ASSERT_EQ(WriteFileAtomically(cut, text), 0);
+  const std::string good = kCorpus + "csa/csa004_test_promote.csa";
+  RunResult r = Run({"check", "-q", good, cut});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(cut + ": cut, 2000 moves\n" + cut +
+                       ": warning: 棋譜は2000手までなので、2001手目からは読み込みませんでした。\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("2 files: 1 OK, 1 cut, 0 failed, 1 with warnings"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find(good + ": OK"), std::string::npos);  // quiet
+}
+
+TEST_F(CliTest, LinesPassedOverAreCountedAndNoRecordIsAnError) {
+  std::string junk;
+  for (int i = 0; i < 12; ++i) junk += "AAAA\n";
+  const std::string none = dir_ + "none.kif";
+  ASSERT_EQ(WriteFileAtomically(none, junk), 0);
+  const std::string mixed = dir_ + "mixed.kif";
+  ASSERT_EQ(WriteFileAtomically(mixed, Utf8ToCp932("場所：東京\n▲７六歩\nxyz\n")), 0);
+
+  RunResult r = Run({"check", none, mixed});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.out.find(none +
+                 ": error: 棋譜として読める行がありません。 (0 moves; 12 lines not understood)\n"),
+      std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(mixed + ": OK, 1 moves; 2 lines not understood\n"), std::string::npos)
+      << r.out;
+  // A conversion names the lines it leaves out.
+  RunResult partial = Run({"convert", mixed, dir_ + "mixed.tov"});
+  EXPECT_EQ(partial.status, 0) << partial.err;
+  EXPECT_NE(partial.err.find(mixed + ": 2 lines not understood, not converted\n"),
+            std::string::npos)
+      << partial.err;
+  // Nothing is written from a file that holds no record.
+  RunResult convert = Run({"convert", none, dir_ + "out.tov"});
+  EXPECT_EQ(convert.status, 1);
+  EXPECT_NE(convert.err.find("棋譜として読める行がありません。"), std::string::npos) << convert.err;
+  EXPECT_FALSE(fs::exists(dir_ + "out.tov"));
 }
 
 TEST_F(CliTest, ShowInTheTerminalsEncoding) {
@@ -260,7 +318,12 @@ TEST_F(CliTest, UsageAndErrors) {
       {{"convert", "--type", "doc", "a", "b"}, 2, "unknown type"},
       {{"--bogus", "check", "a"}, 2, "unknown option"},
       {{"convert", kData + "broken_move.kif", dir_ + "x.tov"}, 1, "error at move 3"},
-      {{"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"}, 1, "cannot create"},
+      {{"convert", kData + "double_pawn.kif", dir_ + "no/such/x.tov"},
+       1,
+       "no/such/x.tov: cannot create: No such file or directory"},
+      {{"convert", "--type", "tov", kData + "double_pawn.kif", dir_},
+       1,
+       ": cannot create: Is a directory"},
   };
   for (const Case& c : cases) {
     RunResult r = Run(c.args);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "support/temp_dir.h"
 
@@ -174,6 +175,17 @@ TEST_F(SettingsFileTest, Utf8FileIsConverted) {
   Settings s;
   ASSERT_EQ(LoadSettings(path, s), 0);
   EXPECT_EQ(s.userFieldNames[2], Sj("段位"));
+}
+
+TEST_F(SettingsFileTest, CrAloneEndsALine) {
+  std::string path = dir_ + "mac.ENV";
+  ASSERT_EQ(WriteFileAtomically(path, Utf8ToCp932("# 古いMacの改行\rユーザ定義情報３ : 段位\r"
+                                                  "ユーザ定義情報４ : 所属\r")),
+            0);
+  Settings s;
+  ASSERT_EQ(LoadSettings(path, s), 0);
+  EXPECT_EQ(s.userFieldNames[2], Sj("段位"));
+  EXPECT_EQ(s.userFieldNames[3], Sj("所属"));
 }
 
 TEST_F(SettingsFileTest, MissingFileKeepsTheSettings) {

@@ -31,6 +31,15 @@ TEST_F(TextListsTest, CommentsAndEmptyLinesAreSkipped) {
   EXPECT_EQ(ReadTextList(dir_, TextList::Players), expected);
 }
 
+TEST_F(TextListsTest, EveryLineEndEndsAnEntry) {
+  std::vector<std::string> expected = {Sj("羽生善治"), Sj("谷川浩司"), Sj("藤井聡太")};
+  for (const char* end : {"\r", "\n", "\r\n"}) {
+    Write("対局者", Utf8ToCp932(std::string("# 一覧") + end + "羽生善治" + end + "谷川浩司" + end +
+                                end + "藤井聡太" + end));
+    EXPECT_EQ(ReadTextList(dir_, TextList::Players), expected) << ::testing::PrintToString(end);
+  }
+}
+
 TEST_F(TextListsTest, JapaneseNameFirstThenRomanised) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/text.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 
 namespace tovu::testing {

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include "read_back.h"
 #include "record_steps.h"
 #include "shell/date_time.h"
+#include "shell/file_reader.h"
 #include "shell/file_writer.h"
 #include "terminal.h"
 
@@ -31,12 +33,13 @@ struct OpenedRecord {
   Game game{ui};
   int result = 0;  // the reader's: 0, 1 or -1
   std::string errorText;
+  ReadNotes notes;
 };
 
 std::unique_ptr<OpenedRecord> Open(const std::string& path, const Settings& settings) {
   auto opened = std::make_unique<OpenedRecord>();
   opened->game.settings = settings;
-  opened->result = OpenRecordFile(opened->game, path, opened->errorText);
+  opened->result = OpenRecordFile(opened->game, path, opened->errorText, &opened->notes);
   return opened;
 }
 
@@ -49,12 +52,44 @@ std::string OneLine(std::string_view cp932) {
   return out;
 }
 
+// "N moves", and the lines the reader passed over when there were any.
+std::string MovesRead(const OpenedRecord& r) {
+  std::string text = std::to_string(MoveCount(r.game.record)) + " moves";
+  const int lines = r.notes.linesNotUnderstood;
+  if (lines > 0)
+    text += "; " + std::to_string(lines) + (lines == 1 ? " line" : " lines") + " not understood";
+  return text;
+}
+
+// What a conversion leaves out of the file it writes: the lines passed over.
+std::string PassedOverLine(const std::string& path, const OpenedRecord& r) {
+  const int lines = r.notes.linesNotUnderstood;
+  if (lines == 0) return "";
+  return path + ": " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+         " not understood, not converted\n";
+}
+
 // The line saying why a record could not be read; empty when it was read.
 std::string FailureLine(const std::string& path, const OpenedRecord& r) {
-  if (r.result == -1) return path + ": cannot open\n";
+  if (r.result == -1) return path + ": cannot open: " + OneLine(r.errorText) + "\n";
   if (r.result != 1) return "";
-  return path + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
-         (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) + "\n";
+  if (r.notes.noRecord)
+    return path + ": error: " + OneLine(r.errorText) + " (" + MovesRead(r) + ")\n";
+  // "FILE:LINE:" as compilers write it, so that an editor can jump there.
+  const std::string where = r.notes.stopLine > 0 ? ":" + std::to_string(r.notes.stopLine) : "";
+  return path + where + ": error at move " + std::to_string(r.game.record.recordLength + 1) +
+         (r.errorText.empty() ? "" : ": " + OneLine(r.errorText)) +
+         (r.notes.stopReason.empty() ? "" : " (" + OneLine(r.notes.stopReason) + ")") + "\n";
+}
+
+// Why writing `path` failed, with the system's reason when there is one.
+std::string WriteFailureText(const std::string& path, int result, int error) {
+  std::string text = result == 1 ? "cannot create" : "write failed (the old file is kept)";
+  // A folder is refused before any call fails, so errno says nothing then.
+  struct stat st {};
+  if (result == 1 && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+  if (error != 0) text += ": " + Message(SystemErrorText(error));
+  return text;
 }
 
 std::string WarningLines(const std::string& path, const OpenedRecord& r) {
@@ -110,17 +145,19 @@ std::string OutputTypeOf(const std::string& path) {
 
 int Check(const Options& options) {
   Progress progress(options.files.size());
-  std::size_t ok = 0, failed = 0, warned = 0, moves = 0, done = 0;
+  std::size_t ok = 0, cut = 0, failed = 0, warned = 0, moves = 0, done = 0;
   for (const std::string& path : options.files) {
     progress.Show(++done, path);
     auto r = Open(path, options.settings);
     std::string lines = FailureLine(path, *r);
-    if (r->result == 0 && !options.quiet) {
-      lines += path + ": OK, " + std::to_string(MoveCount(r->game.record)) + " moves\n";
+    // A cut record is no failure of the reading, but it is not the whole file.
+    const bool isCut = r->result == 0 && r->notes.Cut();
+    if (r->result == 0 && (isCut || !options.quiet)) {
+      lines += path + (isCut ? ": cut, " : ": OK, ") + MovesRead(*r) + "\n";
     }
     lines += WarningLines(path, *r);
     if (r->result == 0) {
-      ++ok;
+      ++(isCut ? cut : ok);
       moves += static_cast<std::size_t>(MoveCount(r->game.record));
     } else {
       ++failed;
@@ -134,10 +171,10 @@ int Check(const Options& options) {
   }
   progress.Clear();
   if (options.files.size() > 1) {
-    std::printf("%zu files: %zu OK, %zu failed, %zu with warnings, %zu moves\n",
-                options.files.size(), ok, failed, warned, moves);
+    std::printf("%zu files: %zu OK, %zu cut, %zu failed, %zu with warnings, %zu moves\n",
+                options.files.size(), ok, cut, failed, warned, moves);
   }
-  return failed == 0 ? ExitOk : ExitFailed;
+  return failed == 0 && cut == 0 ? ExitOk : ExitFailed;
 }
 
 int Show(const Options& options) {
@@ -201,6 +238,7 @@ int Convert(const Options& options) {
       return ExitFailed;
     }
   }
+  errno = 0;  // what the writer's failing call leaves is the reason
   if (type == "tov") {
     result = WriteTovFile(game, out);
   } else if (type == "to2") {
@@ -217,12 +255,11 @@ int Convert(const Options& options) {
     std::fprintf(stderr, "unknown output type: %s\n", type.c_str());
     return ExitUsage;
   }
-  const int error = errno;  // why the write failed, before other output
-  std::fputs(WarningLines(in, *r).c_str(), stderr);
+  const int writeError = errno;
+  std::fputs((WarningLines(in, *r) + PassedOverLine(in, *r)).c_str(), stderr);
   if (result != 0) {
-    std::fprintf(stderr, "%s: %s: %s\n", out.c_str(),
-                 result == 1 ? "cannot create" : "write failed (the old file is kept)",
-                 std::strerror(error));
+    std::fprintf(stderr, "%s: %s\n", out.c_str(),
+                 WriteFailureText(out, result, writeError).c_str());
     return ExitFailed;
   }
   return ExitOk;

@@ -2,6 +2,10 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS seconds, seeded from
 # the shared corpus. Any crash, hang or sanitizer report fails the run.
+# Inputs grow up to a megabyte (TOVU_FUZZ_MAX_LEN), so that long lines and
+# records past their limits are tried, and an input that takes longer than
+# TOVU_FUZZ_TIMEOUT seconds is a finding: every reader must be linear in
+# the size of its input.
 #   tools/fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,6 +15,8 @@ shift || true
 build=${TOVU_FUZZ_BUILD:-$root/build-fuzz}
 corpus=$(cd "${TOVU_CORPUS_DIR:-$root/../shared/corpus}" 2>/dev/null && pwd || true)
 jobs=$(nproc 2>/dev/null || echo 2)
+max_len=${TOVU_FUZZ_MAX_LEN:-1048576}
+timeout=${TOVU_FUZZ_TIMEOUT:-5}
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -61,7 +67,7 @@ for t in "${targets[@]}"; do
   [ -n "$dict" ] && [ -f "$dict" ] && dict_flag=(-dict="$dict")
   echo "== $t: $(find "$seeds" -mindepth 1 | wc -l) seeds, ${seconds}s"
   if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$build/$t" -max_total_time="$seconds" -timeout=10 -max_len=131072 \
+        "$build/$t" -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" \
         -print_final_stats=1 "${dict_flag[@]}" "$work" "$seeds" >"$work/log.txt" 2>&1); then
     echo "!! $t failed; the log is $work/log.txt, the input is in $work/"
     tail -n 60 "$work/log.txt"
