@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/game.h"
-#include "model/ui_port.h"
+#include "model/uiport.h"
 #include "shell/date_time.h"
 
 namespace tovu {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/ui_port.h"
+#include "model/uiport.h"
 
 namespace tovu {
 

@@ -9,7 +9,7 @@
 #include "model/position.h"
 #include "model/record.h"
 #include "model/settings.h"
-#include "model/ui_port.h"
+#include "model/uiport.h"
 #include "model/view_state.h"
 
 namespace tovu {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/ui_port.h"
+#include "model/uiport.h"
 
 namespace tovu {
 

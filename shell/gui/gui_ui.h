@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "model/ui_port.h"
+#include "model/uiport.h"
 
 namespace tovu {
 

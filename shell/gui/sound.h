@@ -30,9 +30,7 @@ std::unique_ptr<SoundOutput> MakeQtSoundOutput();
 class Sound : public SoundPort {
  public:
   // Shows a message with ErrorBox (the warning sound, then the box); the
-  // window passes its UiPort's, tests a recorder. Texts are CP932. (A hook,
-  // not the UiPort itself: AUTOUIC takes any include of a "ui_…" header in
-  // tovu_gui for a Designer form.)
+  // window passes its UiPort's, tests a recorder. Texts are CP932.
   using ErrorBoxHook = std::function<void(const std::string& text, const std::string& caption)>;
 
   // Reads the settings at every sound (the settings sheet's sound test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ui_port.h"
+#include "model/uiport.h"
 
 namespace tovu::testing {
 

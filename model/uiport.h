@@ -1,6 +1,7 @@
 // The one narrow interface through which the core reaches the screen, sound,
 // message boxes and the clock. The GUI implements it; the core's default does
 // nothing, and tests use a recorder.
+// The file is not named "ui_…": uic takes such an include for a form header.
 #pragma once
 
 #include <cstdint>
