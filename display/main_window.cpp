@@ -267,7 +267,15 @@ CommandState MainWindow::CurrentCommandState() const {
   return s;
 }
 
+CommandStatus MainWindow::Evaluate(int id, const CommandState& state) const {
+  // A command a feature has plugged in counts as built.
+  CommandStatus status = CommandRule(id, state);
+  status.enabled = status.enabled && (IsCommandBuilt(id) || handlers_.count(id) != 0);
+  return status;
+}
+
 bool MainWindow::HasHandler(int id) const {
+  if (handlers_.count(id) != 0) return true;
   switch (id) {
     case CmdOpenReplayWindow:
     case CmdRunForward:
@@ -290,7 +298,7 @@ void MainWindow::RefreshCommandStates() {
   if (actions_.empty()) return;
   const CommandState state = CurrentCommandState();
   for (auto& [id, action] : actions_) {
-    CommandStatus status = EvaluateCommand(id, state);
+    CommandStatus status = Evaluate(id, state);
     if (id > CmdRecentFirst && id <= CmdRecentLast && id - CmdRecentFirst >= state.recentCount)
       status.enabled = false;
     action->setEnabled(status.enabled && HasHandler(id));

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -67,6 +68,10 @@ class MainWindow : public QMainWindow {
   void ScheduleRefresh();
   // Carries out a command as its menu item, button or key does.
   void RunCommand(int id);
+  // A feature's own handler for a command id (play, editing, dialogs,
+  // printing, the clipboard): it runs instead of the window's, and the
+  // window refreshes the states afterwards.
+  void SetCommandHandler(int id, std::function<void()> handler);
   void ShowRecordWindow(bool show);
   // Files dropped on the window: the first one opens.
   void OpenDroppedFiles(const QList<QUrl>& urls);
@@ -92,6 +97,7 @@ class MainWindow : public QMainWindow {
   void UpdateMenuTexts();
   void AfterStep();
   bool HasHandler(int id) const;
+  CommandStatus Evaluate(int id, const CommandState& state) const;
   void ShowAbout();
   void OpenManual();
   void OpenWebPage();
@@ -107,6 +113,7 @@ class MainWindow : public QMainWindow {
   QMenu* fileMenu_ = nullptr;
   QList<QMenu*> topMenus_;
   std::map<int, QAction*> actions_;
+  std::map<int, std::function<void()>> handlers_;
   QList<QAction*> recentShown_;  // the recent-file items now in the File menu
   ReplayControl* replay_ = nullptr;
   QString manualFolder_;

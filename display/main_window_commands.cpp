@@ -37,7 +37,12 @@ constexpr char kWebPage[] = "https://github.com/topics/shogi";
 
 void MainWindow::RunCommand(int id) {
   // A shortcut may arrive before the states were refreshed.
-  if (!EvaluateCommand(id, CurrentCommandState()).enabled || !HasHandler(id)) return;
+  if (!Evaluate(id, CurrentCommandState()).enabled || !HasHandler(id)) return;
+  if (auto handler = handlers_.find(id); handler != handlers_.end()) {
+    handler->second();
+    AfterStep();
+    return;
+  }
   Settings& s = game_.settings;
   if (id >= CmdRecentFirst && id <= CmdRecentLast) {
     const int index = id - CmdRecentFirst;
@@ -125,6 +130,11 @@ void MainWindow::RunCommand(int id) {
       break;
   }
   AfterStep();
+}
+
+void MainWindow::SetCommandHandler(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+  RefreshCommandStates();
 }
 
 void MainWindow::AfterStep() {

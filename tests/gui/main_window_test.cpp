@@ -219,6 +219,23 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.Action(CmdLastMarkColour)->isChecked());
   }
 
+  void PluggedInCommandIsEnabledByItsRuleAndRuns() {
+    Harness h;
+    QAction* newGame = h.window().Action(32771);  // 新規対局: not built by the window itself
+    QVERIFY(!newGame->isEnabled());
+    int runs = 0;
+    h.window().SetCommandHandler(32771, [&runs] { ++runs; });
+    QVERIFY(newGame->isEnabled());
+    newGame->trigger();
+    QCOMPARE(runs, 1);
+    // Its rule still decides: no new game during a game.
+    h.game().view.mode = ViewMode::Playing;
+    h.window().RefreshCommandStates();
+    QVERIFY(!newGame->isEnabled());
+    h.window().RunCommand(32771);
+    QCOMPARE(runs, 1);
+  }
+
   void TitleByMode() {
     Harness h;
     h.app.document().OpenRecordPath(WriteRecord("title.kif"));
