@@ -10,15 +10,8 @@
 namespace tovu {
 namespace {
 
-std::unique_ptr<Game> FullRecord() {
-  auto game = std::make_unique<Game>();
-  testing::FillRecord(*game, testing::GoldShuttle(MaxEntries));
-  for (int n = 0; n <= MaxEntries; n += 7) game->record.AddComment(n, "comment");
-  return game;
-}
-
 void BM_RecordLinesOfAFullRecord(benchmark::State& state) {
-  const std::unique_ptr<Game> game = FullRecord();
+  const std::unique_ptr<Game> game = testing::CommentedShuttleRecord(MaxEntries);
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (int n = 0; n <= game->record.recordLength; ++n) {

@@ -13,15 +13,8 @@
 namespace tovu {
 namespace {
 
-std::unique_ptr<Game> FullRecord() {
-  auto game = std::make_unique<Game>();
-  testing::FillRecord(*game, testing::GoldShuttle(MaxEntries));
-  for (int n = 0; n <= MaxEntries; n += 7) game->record.AddComment(n, "comment");
-  return game;
-}
-
 void BM_RecordWindowFilledAndPainted(benchmark::State& state) {
-  const std::unique_ptr<Game> game = FullRecord();
+  const std::unique_ptr<Game> game = testing::CommentedShuttleRecord(MaxEntries);
   RecordWindow window(*game);
   window.resize(300, 400);
   window.show();
@@ -34,7 +27,7 @@ void BM_RecordWindowFilledAndPainted(benchmark::State& state) {
 BENCHMARK(BM_RecordWindowFilledAndPainted)->Unit(benchmark::kMillisecond);
 
 void BM_RecordWindowEveryLineText(benchmark::State& state) {
-  const std::unique_ptr<Game> game = FullRecord();
+  const std::unique_ptr<Game> game = testing::CommentedShuttleRecord(MaxEntries);
   RecordWindow window(*game);
   for (auto _ : state) {
     for (int n = 0; n <= MaxEntries; ++n) benchmark::DoNotOptimize(window.LineText(n));
@@ -44,7 +37,7 @@ BENCHMARK(BM_RecordWindowEveryLineText)->Unit(benchmark::kMillisecond);
 
 // A jump to the middle and the window following it.
 void BM_RecordWindowFollowsAJump(benchmark::State& state) {
-  const std::unique_ptr<Game> game = FullRecord();
+  const std::unique_ptr<Game> game = testing::CommentedShuttleRecord(MaxEntries);
   RecordWindow window(*game);
   window.resize(300, 400);
   window.show();

@@ -60,16 +60,28 @@ class PaintSpy : public QObject {
   }
 };
 
+PieceImages BuiltInImages() {
+  PieceImages images;
+  images.Load(Settings{});
+  return images;
+}
+
+// A view of a fresh game with the built-in piece set.
+struct Scene {
+  Game game;
+  PieceImages images = BuiltInImages();
+  BoardView view{game, images};
+};
+
 }  // namespace
 
 class BoardViewTest : public QObject {
   Q_OBJECT
  private slots:
   void BoardStandAndBackgroundColours() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     QImage image = view.RenderImage();
     BoardGeometry g = view.Geometry();
     QCOMPARE(image.size(), QSize(g.ViewWidth(), g.ViewHeight()));
@@ -84,10 +96,9 @@ class BoardViewTest : public QObject {
   }
 
   void PiecesStandOnTheirSquares() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b - 1");
     QImage image = view.RenderImage();
     BoardGeometry g = view.Geometry();
@@ -98,10 +109,9 @@ class BoardViewTest : public QObject {
   }
 
   void HandPiecesFanOnTheStands() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 9P 1");
     QImage image = view.RenderImage();
     BoardGeometry g = view.Geometry();
@@ -115,10 +125,9 @@ class BoardViewTest : public QObject {
   }
 
   void LastMoveMarkInEachMode() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, kEven);
     game.MakeMove(PlayMove, 77, 76, Silent);
     BoardGeometry g = view.Geometry();
@@ -156,10 +165,8 @@ class BoardViewTest : public QObject {
   }
 
   void ResignationMarksTheMoveBefore() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
     SetUp(game, kEven);
     game.MakeMove(PlayMove, 77, 76, Silent);
     game.MakeMove(PlayMove, 0, Resign, Silent);
@@ -173,10 +180,9 @@ class BoardViewTest : public QObject {
   }
 
   void TurnEmphasisFollowsTheSideToMove() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, kEven);
     BoardGeometry g = view.Geometry();
     Rect black = BoardGeometry::EmphasisRect(g.StandLabelOrigin(Stand::BottomRight));
@@ -197,10 +203,9 @@ class BoardViewTest : public QObject {
   }
 
   void RotatedBoard() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b P 1");
     BoardGeometry g = view.Geometry();
     QColor board = Colour(game.settings.boardColour);
@@ -245,10 +250,9 @@ class BoardViewTest : public QObject {
   }
 
   void TwiceTheSizeStaysSharp() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     QImage image = view.RenderImage(2.0);
     BoardGeometry g = view.Geometry();
     QCOMPARE(image.size(), QSize(2 * g.ViewWidth(), 2 * g.ViewHeight()));
@@ -263,10 +267,9 @@ class BoardViewTest : public QObject {
   }
 
   void CommentBoxAndPieceBox() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     BoardGeometry g = view.Geometry();
     Rect inside = {10, 300, 100, 335};
     QCOMPARE(CountOther(view.RenderImage(), inside, Colour(game.settings.backgroundColour)), 0);
@@ -285,10 +288,9 @@ class BoardViewTest : public QObject {
   }
 
   void LocalRedrawsRepaintOnlyTheirRectangles() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     view.resize(view.sizeHint());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -332,10 +334,9 @@ class BoardViewTest : public QObject {
   }
 
   void TheWindowPaintsWhatTheImageShows() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     SetUp(game, "4k4/9/9/9/9/9/2P6/9/4K4 b 2Pn 1");
     game.MakeMove(PlayMove, 77, 76, Silent);
     view.RedrawAll();
@@ -347,10 +348,9 @@ class BoardViewTest : public QObject {
   }
 
   void AnimationLeavesTheBoardAsItWas() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     view.resize(view.sizeHint());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -372,10 +372,9 @@ class BoardViewTest : public QObject {
   }
 
   void SpriteHidesItsSourceAndCoversTheBoard() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     BoardGeometry g = view.Geometry();
     QColor board = Colour(game.settings.boardColour);
     QImage before = view.RenderImage();
@@ -407,10 +406,9 @@ class BoardViewTest : public QObject {
   }
 
   void GroupGrabbedFromInsideShowsOneFewer() {
-    Game game;
-    PieceImages images;
-    images.Load(Settings{});
-    BoardView view(game, images);
+    Scene scene;
+    Game& game = scene.game;
+    BoardView& view = scene.view;
     Point far = view.Geometry().SquareOrigin(55, false);
     SetUp(game, "4k4/9/9/9/9/9/9/9/4K4 b 2G 1");
     view.ShowSprite(0, Gold | BlackBit, far);

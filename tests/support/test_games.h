@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,15 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
     start = end + 1;
   }
   return lines;
+}
+
+// A record of `moves` gold shuttles (MaxEntries: a full record) with a
+// comment on every seventh entry, as the record window benchmarks use it.
+inline std::unique_ptr<Game> CommentedShuttleRecord(int moves) {
+  auto game = std::make_unique<Game>();
+  FillRecord(*game, GoldShuttle(moves));
+  for (int n = 0; n <= moves; n += 7) game->record.AddComment(n, "comment");
+  return game;
 }
 
 }  // namespace tovu::testing
