@@ -266,6 +266,9 @@ bool BoardInput::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(event);
+      // The warp of the keyboard pointer comes back as a move to where it
+      // already stands; only the mouse itself takes the mark away.
+      if (m->position().toPoint() == pointer_) return true;
       pointer_ = m->position().toPoint();
       mark_->hide();
       PointerMoved(pointer_);
