@@ -53,6 +53,7 @@ struct Harness {
       if (!FromSfen(game(), sfen, &error)) qFatal("%s", error.c_str());
     }
     game().GoToStart();
+    game().clockRef = game().clock().Now();
     game().view.mode = ViewMode::Playing;
     view().RedrawAll();
     input = app.window().findChild<BoardInput*>();
@@ -225,6 +226,31 @@ class MoveInputTest : public QObject {
     QCOMPARE(h.boxes.size(), std::size_t(1));
     QCOMPARE(int(h.Entry(3).to), 22);
     QCOMPARE(h.game().board.sideToMove, White);
+  }
+
+  void HandPieceDraggedFromTheStand() {
+    Harness h("4k4/9/9/9/9/9/9/9/4K4 b G 1");
+    const BoardGeometry g = h.view().Geometry();
+    const Point slot = g.HandSlotOrigin(h.game().board.slot[0], BlackBit | Gold, false);
+    const QPoint from(slot.x + 5, slot.y + 5);
+    QTest::mousePress(&h.view(), Qt::LeftButton, {}, from);
+    QCOMPARE(h.game().view.mode, ViewMode::PlayingLifted);
+    QTest::mouseMove(&h.view(), h.At(52));
+    QTest::mouseRelease(&h.view(), Qt::LeftButton, {}, h.At(52));
+    QCOMPARE(int(h.game().board.slot[0].cells[52]), int(BlackBit | Gold));
+    QVERIFY(IsHandIndex(h.Entry(1).from));
+    QCOMPARE(int(h.Entry(1).to), 52);
+  }
+
+  void KeyboardAloneMovesAPieceInEditing() {
+    Harness h;
+    h.game().view.mode = ViewMode::Editing;
+    h.KeyTo(77);
+    QCOMPARE(h.game().view.mode, ViewMode::EditingLifted);
+    h.KeyTo(55);
+    QCOMPARE(h.game().view.mode, ViewMode::Editing);
+    QCOMPARE(int(h.game().board.slot[0].cells[55]), int(BlackBit | Pawn));
+    QCOMPARE(int(h.game().board.slot[0].cells[77]), 0);
   }
 
   void RightButtonMenus() {
