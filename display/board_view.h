@@ -64,6 +64,12 @@ class BoardView : public QWidget {
   // Paints what `clip` covers into any painter, as the view paints itself.
   void Paint(QPainter& painter, const QRect& clip);
 
+ signals:
+  // A left click on the comment box (editing the current comment), and a
+  // right click there (deleting it).
+  void CommentBoxClicked();
+  void CommentBoxRightClicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

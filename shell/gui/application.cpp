@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/board_input.h"
 #include "display/main_window.h"
 #include "display/piece_images.h"
 #include "display/qt_text.h"
@@ -98,6 +99,7 @@ void Application::StartUp() {
   window_->PlaceWindow();
   window_->CreateRecordWindow();
   window_->RestoreToolbarState();
+  InstallBoardInput(*window_, game_);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);

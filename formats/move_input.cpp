@@ -1,0 +1,106 @@
+#include "formats/move_input.h"
+
+#include <memory>
+
+#include "formats/move_text.h"
+#include "model/designator.h"
+#include "model/legality.h"
+#include "model/play.h"
+#include "model/text.h"
+
+namespace tovu {
+
+bool PickToPlay(Game& game, const BoardGeometry& geometry, int x, int y) {
+  if (game.view.mode != ViewMode::Playing) return false;
+  const int k = geometry.HitTest(game.board.slot[0], game.view.rotated, PickToMove,
+                                 game.board.sideToMove, x, y, 0);
+  if (k <= 0) return false;
+  game.view.pending.from = k;
+  game.view.drag = DragState::Dragging;
+  game.view.mode = ViewMode::PlayingLifted;
+  return true;
+}
+
+void CancelLift(Game& game) {
+  if (IsLifted(game.view.mode))
+    game.view.mode = static_cast<ViewMode>(static_cast<int>(game.view.mode) - 1);
+  game.view.drag = DragState::None;
+  game.ui().RedrawCell(game.view.pending.from);
+}
+
+bool ReleaseKeepsLifted(const Game& game, const BoardGeometry& geometry, int x, int y) {
+  const Position& pos = game.board.slot[0];
+  const int from = game.view.pending.from;
+  if (game.view.mode == ViewMode::PlayingLifted)
+    return geometry.HitTest(pos, game.view.rotated, PickToMove, game.board.sideToMove, x, y, 0) ==
+           from;
+  if (game.view.mode == ViewMode::EditingLifted)
+    return geometry.HitTest(pos, game.view.rotated, PickToEdit, Black, x, y, 0) == from ||
+           (from >= 1 && from <= King && geometry.HitTestPieceBox(pos, x, y) == from);
+  return false;
+}
+
+std::string PromotionQuestion(const Game& game, int from, int to) {
+  // The move is not stored yet: its 森 form comes from a one-entry record.
+  auto scratch = std::make_unique<GameRecord>();
+  const Position& pos = game.board.slot[0];
+  MoveEntry& e = scratch->entries[1];
+  e = MoveEntry{};
+  e.from = static_cast<std::uint8_t>(from);
+  e.to = static_cast<std::uint8_t>(to);
+  e.piece = pos.cells[from];
+  e.captured = pos.cells[to & 0x7F];
+  e.designator = ComputeDesignator(pos, from, to);
+  scratch->recordLength = 1;
+  const std::string move = TovMoveText(*scratch, 1, 0, 12, true);
+  return (game.board.sideToMove == Black ? Sj("▲") : Sj("△")) + move + Sj("：成りますか？");
+}
+
+DropResult DropToPlay(Game& game, const BoardGeometry& geometry, int x, int y,
+                      DropModifiers modifiers,
+                      const std::function<void(int from, int to)>& beforeQuestion) {
+  UiPort& ui = game.ui();
+  game.view.drag = DragState::None;
+  const int f = game.view.pending.from;
+  const Side side = game.board.sideToMove;
+  Position& pos = game.board.slot[0];
+  int d = geometry.HitTest(pos, game.view.rotated, DropToMove, side, x, y, f);
+  if (d < 1) {
+    ui.WarningSound();
+    CancelLift(game);
+    return DropResult::Cancelled;
+  }
+  const PromotionChoice p = IsSquare(f) ? PromotionOption(pos, f, d) : NoPromotion;
+  if (p == MustPromote) d |= 0x80;
+  if ((d & 0x7F) == f) {
+    CancelLift(game);
+    return DropResult::Cancelled;
+  }
+  if (game.settings.ruleCheck) {
+    const LegalityCode code = CheckMove(pos, f, d, side);
+    if (code != Legal) {
+      ui.ShowStatusText(LegalityText(code));
+      ui.WarningSound();
+      CancelLift(game);
+      return DropResult::Refused;
+    }
+  }
+  if (p == MayPromote) {
+    if (modifiers.shift) {
+      d |= 0x80;
+    } else if (!modifiers.ctrl) {
+      if (beforeQuestion) beforeQuestion(f, d);
+      if (ui.MessageBox(PromotionQuestion(game, f, d), Sj("成／不成選択"),
+                        MbYesNo | MbIconQuestion) == IdYes)
+        d |= 0x80;
+    }
+  }
+  ui.ShowStatusText("");
+  game.view.pending.to = d;
+  const MoveOutcome r = game.MakeMove(PlayMove, f, d, WithSound);
+  game.view.mode = ViewMode::Playing;
+  AfterMoveInGame(game, r);
+  return r == GoesOn ? DropResult::Moved : DropResult::GameEnded;
+}
+
+}  // namespace tovu
