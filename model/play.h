@@ -2,7 +2,7 @@
 // current position or a suspended record, with its clock, its end by
 // resignation, suspension, impasse, mate, repetition or the move limit, and
 // take-backs. The parts that need the document (the save question, the open
-// dialog, the date texts) are in shell/play_game.h.
+// dialog, the date texts) are in formats/play_game.h.
 #pragma once
 
 #include <array>

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/play_game.h"
 #include "shell/gui/gui_ui.h"
-#include "shell/play_game.h"
 
 namespace tovu {
 

@@ -1,4 +1,4 @@
-#include "shell/play_game.h"
+#include "formats/play_game.h"
 
 #include "formats/mail.h"
 #include "model/text.h"
