@@ -1,9 +1,12 @@
 #include "shell/gui/play_commands.h"
 
+#include <QWidget>
+
 #include "display/board_view.h"
 #include "display/main_window.h"
 #include "display/new_game_sheet.h"
 #include "display/record_window.h"
+#include "display/replay_control.h"
 #include "model/view_commands.h"
 #include "shell/gui/application.h"
 
@@ -53,14 +56,19 @@ PlayCommands::~PlayCommands() {
   app_.ui().SetPlayClock(nullptr);
 }
 
-bool PlayCommands::LeaveEditing() {
-  if (InEditing(app_.game().view.mode)) app_.window().RunCommand(CmdBoardEditing);
-  return !InEditing(app_.game().view.mode);
+bool PlayCommands::LeaveOtherModes() {
+  Game& game = app_.game();
+  if (InEditing(game.view.mode)) app_.window().RunCommand(CmdBoardEditing);
+  if (game.view.mode == ViewMode::Replaying) {
+    ReplayControl* replay = app_.window().replayControl();
+    if (replay && replay->ReplayWindow()) replay->ReplayWindow()->close();
+  }
+  return !InEditing(game.view.mode) && game.view.mode != ViewMode::Replaying;
 }
 
 void PlayCommands::NewGame() {
   Game& game = app_.game();
-  if (!play_.MayStartNewGame() || !LeaveEditing()) return;
+  if (!play_.MayStartNewGame() || !LeaveOtherModes()) return;
   NewGameSheet sheet(game.record, game.settings, app_.settingsLocation().folder, &app_.window());
   if (sheet.exec() != QDialog::Accepted) {
     game.view.mode = ViewMode::Viewing;
@@ -71,17 +79,17 @@ void PlayCommands::NewGame() {
 }
 
 void PlayCommands::ContinueGame() {
-  if (!LeaveEditing()) return;
+  if (!LeaveOtherModes()) return;
   play_.ContinueGame();
 }
 
 void PlayCommands::ResumeGame() {
-  if (!LeaveEditing()) return;
+  if (!LeaveOtherModes()) return;
   play_.ResumeGame();
 }
 
 void PlayCommands::ResumeOpenRecord() {
-  if (!LeaveEditing()) return;
+  if (!LeaveOtherModes()) return;
   play_.ResumeOpenRecord();
 }
 

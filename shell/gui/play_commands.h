@@ -51,8 +51,9 @@ class PlayCommands : public QObject {
   PlayClock& clock() { return clock_; }
 
  private:
-  // Board editing ends before a game; false when it could not.
-  bool LeaveEditing();
+  // Board editing ends and the replay window closes before a game; false
+  // when either stayed.
+  bool LeaveOtherModes();
   void Install();
 
   Application& app_;

@@ -19,6 +19,7 @@
 #include "display/new_game_sheet.h"
 #include "display/qt_text.h"
 #include "display/record_info_page.h"
+#include "display/replay_control.h"
 #include "model/text.h"
 #include "model/view_commands.h"
 #include "shell/gui/application.h"
@@ -251,6 +252,21 @@ class PlayCommandsTest : public QObject {
     QCOMPARE(g.record.entries[2].seconds, static_cast<std::uint16_t>(7));
     QCOMPARE(commands->clock().Shown(), -1);
     h.game().SetClock(SystemClock());
+  }
+
+  void NewGameClosesTheReplayWindowFirst() {
+    WriteFile("r.kif", Cp932("手合割：平手\n手数----指手---------消費時間--\n"
+                             "   1 ７六歩(77)   ( 0:01/00:00:01)\n"));
+    Harness h;
+    QCOMPARE(h.app.document().OpenRecordPath(ToFileName(dir_.filePath("r.kif"))), 0);
+    ReplayControl* replay = h.window().replayControl();
+    replay->OpenReplayWindow();
+    QCOMPARE(h.game().view.mode, ViewMode::Replaying);
+    h.answers = {IdNo};  // the record is not saved
+    WhenShown<NewGameSheet>([](NewGameSheet& s) { s.accept(); });
+    h.window().RunCommand(CmdNewGame);
+    QCOMPARE(h.game().view.mode, ViewMode::Playing);
+    QVERIFY(!replay->ReplayWindow()->isVisible());
   }
 
   void ChangePlayersKeepsTheGame() {
