@@ -24,8 +24,15 @@ bool PlayGame::NewGame(const NewGameChoice& choice) {
 }
 
 void PlayGame::ContinueGame() {
+  // Unsaved changes of the record shown stay unsaved, so that the exit and
+  // the game's end still offer to save them.
+  const int changes = game_.record.changeCount;
   PrepareContinue(game_);
   Start();
+  if (changes != 0) {
+    game_.record.changeCount = changes;
+    game_.ui().SetModified(true);
+  }
 }
 
 bool PlayGame::ResumeGame() {

@@ -160,8 +160,14 @@ void StepInGame(Game& game, int step) {
 }
 
 void ChangePlayers(Game& game, const std::string& black, const std::string& white) {
-  game.record.blackName = CutName(black);
-  game.record.whiteName = CutName(white);
+  GameRecord& r = game.record;
+  const std::string b = CutName(black), w = CutName(white);
+  if (b == r.blackName && w == r.whiteName) return;
+  r.blackName = b;
+  r.whiteName = w;
+  // New names are a change of the record like any other: the exit asks.
+  ++r.changeCount;
+  game.ui().SetModified(true);
   game.ui().UpdateInfoPanel();
 }
 

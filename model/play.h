@@ -50,7 +50,8 @@ void EndByMarker(Game& game, int code);
 // The take-backs and the step forward of a game (TakeBackTwo, TakeBackOne,
 // StepForward); the clock restarts.
 void StepInGame(Game& game, int step);
-// The names of the players; the game, the clock and the record stay.
+// The names of the players; the game, the clock and the moves stay. New
+// names mark the record as modified.
 void ChangePlayers(Game& game, const std::string& black, const std::string& white);
 
 // After a move entered on the board in a game (MakeMove's outcome): the game

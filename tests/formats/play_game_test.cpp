@@ -209,6 +209,30 @@ TEST_F(PlayGameTest, ChangingPlayersKeepsTheGame) {
   EXPECT_EQ(game.record.whiteName, "y");
   EXPECT_EQ(game.view.mode, ViewMode::Playing);
   EXPECT_EQ(game.board.plyCount, 1);
+  EXPECT_EQ(game.record.recordLength, 1);
+}
+
+TEST_F(PlayGameTest, NewNamesOutsideAGameAreUnsavedChanges) {
+  game.record.changeCount = 0;
+  ChangePlayers(game, "", "");  // the same names: nothing to save
+  EXPECT_FALSE(doc.IsModified());
+  ChangePlayers(game, "x", "y");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(ui.modified);
+}
+
+TEST_F(PlayGameTest, ContinuingKeepsUnsavedChanges) {
+  testing::Play(game, {{77, 76}, {33, 34}});
+  ASSERT_TRUE(doc.IsModified());
+  play.ContinueGame();
+  EXPECT_EQ(game.view.mode, ViewMode::Playing);
+  EXPECT_TRUE(doc.IsModified());
+
+  Game saved(ui, clock);
+  Document savedDoc(saved);
+  PlayGame savedPlay(saved, savedDoc);
+  savedPlay.ContinueGame();  // nothing unsaved: nothing to ask at the end
+  EXPECT_FALSE(savedDoc.IsModified());
 }
 
 class ResumeTest : public PlayGameTest {
