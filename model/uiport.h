@@ -70,6 +70,10 @@ class UiPort {
   // The one-second play clock.
   virtual void StopPlayClock() {}
   virtual void StartPlayClock() {}
+  // A game ended: the document offers its save of the game's end.
+  virtual void OfferSaveAtGameEnd() {}
+  // A text (CP932) for the system clipboard.
+  virtual void SetClipboardText(const std::string& /*cp932*/) {}
   // Sounds.
   virtual void PieceSound() {}
   virtual void WarningSound() {}

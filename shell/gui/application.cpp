@@ -16,6 +16,7 @@
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
+#include "shell/gui/play_commands.h"
 #include "shell/gui/sound.h"
 
 namespace tovu {
@@ -95,6 +96,7 @@ void Application::StartUp() {
     replay_ = replayLink_.get();
   }
   window_->SetReplayControl(replay_);
+  InstallPlayCommands(*this);
   window_->SetManualFolder(FromFileName(location_.folder));
   window_->PlaceWindow();
   window_->CreateRecordWindow();
@@ -128,7 +130,7 @@ void Application::ProcessCommandLine() {
     if (game_.settings.oldReplay != 0 && game_.record.recordLength > 0 && replay)
       replay->OpenReplayWindow();
   } else if (resume) {
-    NotYet("-G (resume the suspended game)");
+    ResumeFromCommandLine(*this);
   } else if (c.boardEditing) {
     NotYet("-B (board editing)");
   } else if (c.print) {

@@ -1,6 +1,7 @@
 #include "shell/gui/gui_ui.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -8,6 +9,7 @@
 #include "display/main_window.h"
 #include "display/qt_text.h"
 #include "display/record_window.h"
+#include "formats/document.h"
 #include "shell/gui/recent_files.h"
 #include "shell/gui/sound_port.h"
 
@@ -164,6 +166,22 @@ void GuiUi::UpdateTitle() {
 
 void GuiUi::AddRecentFile(const std::string& path) {
   if (recent_) recent_->Add(path);
+}
+
+void GuiUi::StopPlayClock() {
+  if (playClock_) playClock_->Stop();
+}
+
+void GuiUi::StartPlayClock() {
+  if (playClock_) playClock_->Start();
+}
+
+void GuiUi::OfferSaveAtGameEnd() {
+  if (document_) document_->SaveAtGameEnd();
+}
+
+void GuiUi::SetClipboardText(const std::string& cp932) {
+  QApplication::clipboard()->setText(FromCp932(cp932));
 }
 
 }  // namespace tovu

@@ -11,9 +11,18 @@
 
 namespace tovu {
 
+class Document;
 class MainWindow;
 class RecentFileList;
 class SoundPort;
+
+// The one-second play clock of the board view.
+class PlayClockPort {
+ public:
+  virtual ~PlayClockPort() = default;
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+};
 
 class GuiUi : public UiPort {
  public:
@@ -24,6 +33,8 @@ class GuiUi : public UiPort {
   void SetWindow(MainWindow* window) { window_ = window; }
   void SetSound(SoundPort* sound) { sound_ = sound; }
   void SetRecentFiles(RecentFileList* recent) { recent_ = recent; }
+  void SetPlayClock(PlayClockPort* clock) { playClock_ = clock; }
+  void SetDocument(Document* document) { document_ = document; }
 
   void RedrawCell(int cell) override;
   void RedrawStands() override;
@@ -46,6 +57,10 @@ class GuiUi : public UiPort {
   std::string AskSaveFileName(FileDialogRequest& request) override;
   void UpdateTitle() override;
   void AddRecentFile(const std::string& path) override;
+  void StopPlayClock() override;
+  void StartPlayClock() override;
+  void OfferSaveAtGameEnd() override;
+  void SetClipboardText(const std::string& cp932) override;
 
  private:
   std::string FileDialog(FileDialogRequest& request, bool save);
@@ -53,6 +68,8 @@ class GuiUi : public UiPort {
   MainWindow* window_ = nullptr;
   SoundPort* sound_ = nullptr;
   RecentFileList* recent_ = nullptr;
+  PlayClockPort* playClock_ = nullptr;
+  Document* document_ = nullptr;
 };
 
 }  // namespace tovu

@@ -188,8 +188,10 @@ class MainWindowTest : public QObject {
       QCOMPARE(w.Action(CmdRotateBoard)->isEnabled(), r.rotate);
       QCOMPARE(w.Action(CmdReplayForward)->isEnabled(), r.stepForward);
       QCOMPARE(w.Action(CmdRecordWindow)->isEnabled(), r.recordWindow);
-      // Commands of later work are shown and disabled in every mode.
-      QVERIFY(!w.Action(CmdNewGame)->isEnabled());
+      // The game's commands follow their rule; those of later work are
+      // shown and disabled in every mode.
+      QCOMPARE(w.Action(CmdNewGame)->isEnabled(),
+               r.mode != ViewMode::Playing && r.mode != ViewMode::Preview);
       QVERIFY(!w.Action(CmdPaste)->isEnabled());
       QVERIFY(!w.Action(CmdEditComment)->isEnabled());
     }
@@ -221,8 +223,9 @@ class MainWindowTest : public QObject {
 
   void PluggedInCommandIsEnabledByItsRuleAndRuns() {
     Harness h;
+    // A command nobody has plugged in stays disabled.
+    QVERIFY(!h.window().Action(CmdEditComment)->isEnabled());
     QAction* newGame = h.window().Action(32771);  // 新規対局: not built by the window itself
-    QVERIFY(!newGame->isEnabled());
     int runs = 0;
     h.window().SetCommandHandler(32771, [&runs] { ++runs; });
     QVERIFY(newGame->isEnabled());

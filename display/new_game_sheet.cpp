@@ -1,0 +1,144 @@
+#include "display/new_game_sheet.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "display/qt_text.h"
+#include "display/record_info_page.h"
+#include "model/text.h"
+#include "shell/text_lists.h"
+#include "ui_new_game_sheet.h"
+#include "ui_player_names_page.h"
+
+namespace tovu {
+namespace {
+
+const char* const kHandicapNames[] = {"平手",     "香落ち",   "角落ち",   "飛車落ち",
+                                      "飛香落ち", "二枚落ち", "四枚落ち", "六枚落ち"};
+
+void FillNames(QComboBox* box, const std::vector<std::string>& names, const std::string& current) {
+  for (const std::string& n : names) box->addItem(FromCp932(n));
+  box->setEditText(FromCp932(current));
+}
+
+}  // namespace
+
+PlayerNamesPage::PlayerNamesPage(const GameRecord& record, const std::string& listFolder,
+                                 QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::PlayerNamesPage>()) {
+  ui_->setupUi(this);
+  for (const char* name : kHandicapNames) ui_->handicapBox->addItem(QString::fromUtf8(name));
+  const std::vector<std::string> players = ReadTextList(listFolder, TextList::Players);
+  FillNames(ui_->blackBox, players, record.blackName);
+  FillNames(ui_->whiteBox, players, record.whiteName);
+  connect(ui_->handicapBox, &QComboBox::currentIndexChanged, this,
+          [this](int index) { ShowLabelsFor(index); });
+  SetHandicap(record.handicap);
+}
+
+PlayerNamesPage::~PlayerNamesPage() = default;
+
+int PlayerNamesPage::Handicap() const {
+  return ui_->handicapBox->currentIndex();
+}
+
+void PlayerNamesPage::SetHandicap(int handicap) {
+  // その他 is not offered: such a record opens without a choice.
+  ui_->handicapBox->setCurrentIndex(handicap >= Even && handicap <= SixPieceHandicap ? handicap
+                                                                                     : -1);
+  ShowLabelsFor(handicap);
+}
+
+void PlayerNamesPage::ShowLabelsFor(int handicap) {
+  const bool even = handicap == Even;
+  ui_->blackLabel->setText(QString::fromUtf8(even ? "先手：" : "下手："));
+  ui_->whiteLabel->setText(QString::fromUtf8(even ? "後手：" : "上手："));
+}
+
+std::string PlayerNamesPage::BlackName() const {
+  return CutName(ToCp932(ui_->blackBox->currentText()));
+}
+std::string PlayerNamesPage::WhiteName() const {
+  return CutName(ToCp932(ui_->whiteBox->currentText()));
+}
+
+void PlayerNamesPage::HideHandicap() {
+  ui_->handicapLabel->hide();
+  ui_->handicapBox->hide();
+}
+
+QComboBox* PlayerNamesPage::HandicapBox() const {
+  return ui_->handicapBox;
+}
+QComboBox* PlayerNamesPage::BlackBox() const {
+  return ui_->blackBox;
+}
+QComboBox* PlayerNamesPage::WhiteBox() const {
+  return ui_->whiteBox;
+}
+QLabel* PlayerNamesPage::BlackLabel() const {
+  return ui_->blackLabel;
+}
+QLabel* PlayerNamesPage::WhiteLabel() const {
+  return ui_->whiteLabel;
+}
+
+NewGameSheet::NewGameSheet(const GameRecord& record, const Settings& settings,
+                           const std::string& listFolder, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::NewGameSheet>()) {
+  ui_->setupUi(this);
+  players_ = new PlayerNamesPage(record, listFolder, this);
+  info_ = new RecordInfoPage(settings, listFolder, this);
+  ui_->pages->addTab(players_, players_->windowTitle());
+  ui_->pages->addTab(info_, info_->windowTitle());
+  ui_->buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+  connect(ui_->buttons, &QDialogButtonBox::accepted, this, &NewGameSheet::accept);
+  connect(ui_->buttons, &QDialogButtonBox::rejected, this, &NewGameSheet::reject);
+  // A handicap must be chosen before the game can start.
+  auto okState = [this] {
+    ui_->buttons->button(QDialogButtonBox::Ok)->setEnabled(players_->Handicap() >= 0);
+  };
+  connect(players_->HandicapBox(), &QComboBox::currentIndexChanged, this, okState);
+  okState();
+}
+
+NewGameSheet::~NewGameSheet() = default;
+
+void NewGameSheet::accept() {
+  if (players_->Handicap() < 0) return;
+  QDialog::accept();
+}
+
+NewGameChoice NewGameSheet::Choice() const {
+  NewGameChoice c;
+  c.handicap = players_->Handicap();
+  c.blackName = players_->BlackName();
+  c.whiteName = players_->WhiteName();
+  const RecordInfoTexts t = info_->Texts();
+  c.title = t.title;
+  c.event = t.event;
+  c.opening = t.opening;
+  c.userValue = t.userValue;
+  return c;
+}
+
+ChangePlayersDialog::ChangePlayersDialog(const GameRecord& record, const std::string& listFolder,
+                                         QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(QString::fromUtf8("対局者変更"));
+  setModal(true);
+  page_ = new PlayerNamesPage(record, listFolder, this);
+  page_->HideHandicap();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(page_);
+  column->addWidget(buttons);
+}
+
+}  // namespace tovu

@@ -1,0 +1,84 @@
+// The new-game sheet "新規対局": the players' page (handicap and names, with
+// labels that follow the handicap) and the record information page; and the
+// dialog "対局者変更", which shows the players' page alone.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "model/play.h"
+#include "model/settings.h"
+
+namespace Ui {
+class PlayerNamesPage;
+class NewGameSheet;
+}  // namespace Ui
+class QComboBox;
+class QLabel;
+
+namespace tovu {
+
+class RecordInfoPage;
+
+// "対局者名": the handicap list (平手 .. 六枚落ち) and the two name boxes.
+class PlayerNamesPage : public QWidget {
+  Q_OBJECT
+ public:
+  PlayerNamesPage(const GameRecord& record, const std::string& listFolder,
+                  QWidget* parent = nullptr);
+  ~PlayerNamesPage() override;
+
+  // The chosen handicap, 0..7; -1 while none is chosen.
+  int Handicap() const;
+  void SetHandicap(int handicap);
+  std::string BlackName() const;
+  std::string WhiteName() const;
+  // Without the handicap row (the change of players).
+  void HideHandicap();
+  // 先手／後手 for an even game, 下手／上手 for a handicap.
+  void ShowLabelsFor(int handicap);
+
+  QComboBox* HandicapBox() const;
+  QComboBox* BlackBox() const;
+  QComboBox* WhiteBox() const;
+  QLabel* BlackLabel() const;
+  QLabel* WhiteLabel() const;
+
+ private:
+  std::unique_ptr<Ui::PlayerNamesPage> ui_;
+};
+
+class NewGameSheet : public QDialog {
+  Q_OBJECT
+ public:
+  NewGameSheet(const GameRecord& record, const Settings& settings, const std::string& listFolder,
+               QWidget* parent = nullptr);
+  ~NewGameSheet() override;
+
+  NewGameChoice Choice() const;
+  PlayerNamesPage* playersPage() const { return players_; }
+  RecordInfoPage* infoPage() const { return info_; }
+  // OK with a handicap chosen (a record of その他 opens without one).
+  void accept() override;
+
+ private:
+  std::unique_ptr<Ui::NewGameSheet> ui_;
+  PlayerNamesPage* players_;
+  RecordInfoPage* info_;
+};
+
+// "対局者変更": the two names of the record's handicap; OK true.
+class ChangePlayersDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ChangePlayersDialog(const GameRecord& record, const std::string& listFolder,
+                      QWidget* parent = nullptr);
+  PlayerNamesPage* page() const { return page_; }
+
+ private:
+  PlayerNamesPage* page_;
+};
+
+}  // namespace tovu

@@ -1,0 +1,130 @@
+#include "shell/gui/play_commands.h"
+
+#include <QWidget>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/new_game_sheet.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "model/view_commands.h"
+#include "shell/gui/application.h"
+
+namespace tovu {
+
+PlayClock::PlayClock(Game& game, MainWindow& window, QObject* parent)
+    : QObject(parent), game_(game), window_(window) {
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &PlayClock::Tick);
+}
+
+void PlayClock::Start() {
+  timer_.start();
+  startedAt_ = game_.clock().Now();
+  shown_ = 0;
+  window_.boardView()->ShowRunningClock(0);
+}
+
+void PlayClock::Stop() {
+  if (!timer_.isActive() && shown_ < 0) return;
+  timer_.stop();
+  shown_ = -1;
+  window_.boardView()->StopRunningClock();
+}
+
+void PlayClock::Tick() {
+  if (!InGame(game_.view.mode)) {
+    Stop();
+    return;
+  }
+  const std::int64_t elapsed = game_.clock().Now() - startedAt_;
+  shown_ = static_cast<int>(elapsed < 0 ? 0 : elapsed);
+  window_.boardView()->ShowRunningClock(shown_);
+}
+
+PlayCommands::PlayCommands(Application& app, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      play_(app.game(), app.document()),
+      clock_(app.game(), app.window(), this) {
+  app_.ui().SetPlayClock(&clock_);
+  app_.ui().SetDocument(&app_.document());
+  Install();
+}
+
+PlayCommands::~PlayCommands() {
+  app_.ui().SetPlayClock(nullptr);
+}
+
+bool PlayCommands::LeaveOtherModes() {
+  Game& game = app_.game();
+  if (InEditing(game.view.mode)) app_.window().RunCommand(CmdBoardEditing);
+  if (game.view.mode == ViewMode::Replaying) {
+    ReplayControl* replay = app_.window().replayControl();
+    if (replay && replay->ReplayWindow()) replay->ReplayWindow()->close();
+  }
+  return !InEditing(game.view.mode) && game.view.mode != ViewMode::Replaying;
+}
+
+void PlayCommands::NewGame() {
+  Game& game = app_.game();
+  if (!play_.MayStartNewGame() || !LeaveOtherModes()) return;
+  NewGameSheet sheet(game.record, game.settings, app_.settingsLocation().folder, &app_.window());
+  if (sheet.exec() != QDialog::Accepted) {
+    game.view.mode = ViewMode::Viewing;
+    game.ui().UpdateCommentPane();
+    return;
+  }
+  play_.NewGame(sheet.Choice());
+}
+
+void PlayCommands::ContinueGame() {
+  if (!LeaveOtherModes()) return;
+  play_.ContinueGame();
+}
+
+void PlayCommands::ResumeGame() {
+  if (!LeaveOtherModes()) return;
+  play_.ResumeGame();
+}
+
+void PlayCommands::ResumeOpenRecord() {
+  if (!LeaveOtherModes()) return;
+  play_.ResumeOpenRecord();
+}
+
+void PlayCommands::ChangePlayers() {
+  Game& game = app_.game();
+  ChangePlayersDialog dialog(game.record, app_.settingsLocation().folder, &app_.window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  tovu::ChangePlayers(game, dialog.page()->BlackName(), dialog.page()->WhiteName());
+}
+
+void PlayCommands::Install() {
+  MainWindow& w = app_.window();
+  Game& game = app_.game();
+  w.SetCommandHandler(CmdNewGame, [this] { NewGame(); });
+  w.SetCommandHandler(CmdContinueGame, [this] { ContinueGame(); });
+  w.SetCommandHandler(CmdResumeGame, [this] { ResumeGame(); });
+  w.SetCommandHandler(CmdChangePlayers, [this] { ChangePlayers(); });
+  const std::pair<int, int> ends[] = {
+      {CmdResign, Resign}, {CmdSuspend, Suspend}, {CmdImpasse, Impasse}, {CmdMated, Mated}};
+  for (const auto& [id, code] : ends)
+    w.SetCommandHandler(id, [&game, code] { EndByMarker(game, code); });
+  w.SetCommandHandler(CmdSuspendAndMail, [this] { play_.SuspendWithMail(); });
+  const std::pair<int, int> steps[] = {{CmdTakeBackTwo, TakeBackTwo},
+                                       {CmdTakeBackOne, TakeBackOne},
+                                       {CmdStepForwardInGame, StepForward}};
+  for (const auto& [id, step] : steps)
+    w.SetCommandHandler(id, [&game, step] { StepInGame(game, step); });
+}
+
+void InstallPlayCommands(Application& app) {
+  new PlayCommands(app, &app.window());
+}
+
+void ResumeFromCommandLine(Application& app) {
+  if (auto* commands = app.window().findChild<PlayCommands*>()) commands->ResumeOpenRecord();
+}
+
+}  // namespace tovu

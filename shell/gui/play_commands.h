@@ -1,0 +1,69 @@
+// The 対局 menu's commands in the window: the new-game sheet, continue,
+// resume, the change of players, the end commands, take-backs and the step
+// forward, with the one-second play clock in the information panel.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <string>
+
+#include "formats/play_game.h"
+#include "shell/gui/gui_ui.h"
+
+namespace tovu {
+
+class Application;
+class MainWindow;
+
+// Every second the running time of the side to move, while a game is played.
+class PlayClock : public QObject, public PlayClockPort {
+  Q_OBJECT
+ public:
+  PlayClock(Game& game, MainWindow& window, QObject* parent = nullptr);
+  void Start() override;
+  void Stop() override;
+  bool IsRunning() const { return timer_.isActive(); }
+  // The seconds shown last (for the tests).
+  int Shown() const { return shown_; }
+  void Tick();
+
+ private:
+  Game& game_;
+  MainWindow& window_;
+  QTimer timer_;
+  std::int64_t startedAt_ = 0;
+  int shown_ = -1;
+};
+
+class PlayCommands : public QObject {
+  Q_OBJECT
+ public:
+  PlayCommands(Application& app, QObject* parent);
+  ~PlayCommands() override;
+
+  void NewGame();
+  void ContinueGame();
+  void ResumeGame();
+  void ChangePlayers();
+  // The command line's resume of the record it opened.
+  void ResumeOpenRecord();
+  PlayClock& clock() { return clock_; }
+
+ private:
+  // Board editing ends and the replay window closes before a game; false
+  // when either stayed.
+  bool LeaveOtherModes();
+  void Install();
+
+  Application& app_;
+  PlayGame play_;
+  PlayClock clock_;
+};
+
+// Creates the commands (owned by the window) and plugs them in.
+void InstallPlayCommands(Application& app);
+// The start-up request -G: the record just opened is resumed.
+void ResumeFromCommandLine(Application& app);
+
+}  // namespace tovu
