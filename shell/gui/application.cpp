@@ -15,6 +15,7 @@
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
+#include "shell/gui/editing_commands.h"
 #include "shell/gui/sound.h"
 
 namespace tovu {
@@ -98,6 +99,7 @@ void Application::StartUp() {
   window_->PlaceWindow();
   window_->CreateRecordWindow();
   window_->RestoreToolbarState();
+  InstallEditingCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
@@ -128,7 +130,7 @@ void Application::ProcessCommandLine() {
   } else if (resume) {
     NotYet("-G (resume the suspended game)");
   } else if (c.boardEditing) {
-    NotYet("-B (board editing)");
+    StartBoardEditing(*this);
   } else if (c.print) {
     NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
   }
