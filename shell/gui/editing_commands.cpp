@@ -104,7 +104,7 @@ void StartBoardEditing(Application& app) {
 
 void EditCommentOf(Application& app, int n) {
   Game& game = app.game();
-  if (InEditing(game.view.mode) || IsLifted(game.view.mode)) return;
+  if (IsLifted(game.view.mode)) return;
   MainWindow& window = app.window();
   EditComment(game, n, window.recordWindow(), &window);
   window.RefreshCommandStates();
@@ -152,7 +152,6 @@ void InstallEditingCommands(Application& app) {
       if (auto* menu = qobject_cast<QMenu*>(owner))
         QObject::connect(menu, &QMenu::aboutToShow, &window,
                          [&app] { RetitleUserFieldItems(app); });
-  RetitleUserFieldItems(app);
 }
 
 }  // namespace tovu

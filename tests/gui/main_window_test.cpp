@@ -191,7 +191,8 @@ class MainWindowTest : public QObject {
       // Commands of later work are shown and disabled in every mode.
       QVERIFY(!w.Action(CmdNewGame)->isEnabled());
       QVERIFY(!w.Action(CmdPaste)->isEnabled());
-      QVERIFY(!w.Action(CmdEditComment)->isEnabled());
+      // The comment editor is plugged in and open in every mode.
+      QVERIFY(w.Action(CmdEditComment)->isEnabled());
     }
     h.game().view.mode = ViewMode::Viewing;
     // At the end of the record the forward steps close, the back steps open.
