@@ -1,7 +1,8 @@
 #include "display/record_info_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,16 +32,15 @@ RecordInfoDialog::RecordInfoDialog(const Game& game, const std::string& listFold
   for (int k = 0; k < 5; ++k) texts.user[k] = r.userValue[k];
   page_->SetTexts(texts);
 
-  auto* dates = new QFormLayout;
-  dates->addRow(FromCp932(Sj("開始日時：")), start_);
-  dates->addRow(FromCp932(Sj("終了日時：")), end_);
+  page_->AddDateRows(new QLabel(FromCp932(Sj("開始日時："))), start_,
+                     new QLabel(FromCp932(Sj("終了日時："))), end_);
+  page_->layout()->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("ok");
   buttons->addButton(FromCp932(Sj("ｷｬﾝｾﾙ")), QDialogButtonBox::RejectRole)->setObjectName("cancel");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(dates);
   layout->addWidget(page_);
   layout->addWidget(buttons);
 }

@@ -1,6 +1,7 @@
 #include "display/tovu_info_page.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "display/qt_text.h"
@@ -61,6 +62,16 @@ RecordInfoTexts CTovuInfoPage::Texts() const {
   t.opening = RecordInfoText(openingBox());
   for (int k = 1; k <= 5; ++k) t.user[k - 1] = RecordInfoText(userBox(k));
   return t;
+}
+
+void CTovuInfoPage::AddDateRows(QWidget* startLabel, QWidget* start, QWidget* endLabel,
+                                QWidget* end) {
+  ui_->fields->addWidget(startLabel, 0, 0);
+  ui_->fields->addWidget(start, 0, 1);
+  ui_->fields->addWidget(endLabel, 1, 0);
+  ui_->fields->addWidget(end, 1, 1);
+  setTabOrder(end, titleBox());
+  setTabOrder(start, end);
 }
 
 QComboBox* CTovuInfoPage::titleBox() const {

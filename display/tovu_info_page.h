@@ -40,6 +40,10 @@ class CTovuInfoPage : public QWidget {
   // The texts typed, each cut to 100 bytes without splitting a character.
   RecordInfoTexts Texts() const;
 
+  // The dialog's date boxes, in the two rows above the title so that all
+  // the labels share one column.
+  void AddDateRows(QWidget* startLabel, QWidget* start, QWidget* endLabel, QWidget* end);
+
   QComboBox* titleBox() const;
   QComboBox* eventBox() const;
   QComboBox* openingBox() const;
