@@ -54,7 +54,8 @@ void ToggleEditing(Application& app, EditingSession& session) {
   Game& game = app.game();
   MainWindow& window = app.window();
   RecordWindow* records = window.recordWindow();
-  if (!game.view.editing) {
+  // The mode decides: a game started from editing has left it.
+  if (!InEditing(game.view.mode)) {
     if (!app.document().SaveModified()) return;
     if (game.view.mode == ViewMode::Replaying && !CloseReplayWindow(window)) return;
     BeginEditing(game);
@@ -99,7 +100,7 @@ void RetitleUserFieldItems(Application& app) {
 }  // namespace
 
 void StartBoardEditing(Application& app) {
-  if (!app.game().view.editing) app.window().RunCommand(CmdBoardEditing);
+  if (!InEditing(app.game().view.mode)) app.window().RunCommand(CmdBoardEditing);
 }
 
 void EditCommentOf(Application& app, int n) {

@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "display/comment_editor.h"
@@ -52,7 +53,10 @@ struct Harness {
       answers.pop_front();
       return a;
     };
-    app.ui().fileDialogHook = [](FileDialogRequest&, bool) { return std::string(); };
+    app.ui().fileDialogHook = [this](FileDialogRequest& request, bool) {
+      request.filterIndex = 1;  // 棋譜(*.tov)
+      return std::exchange(dialogPath, std::string());
+    };
     app.StartUp();
   }
   ~Harness() { app.ShutDown(); }
@@ -63,6 +67,7 @@ struct Harness {
   Application app;
   std::vector<std::tuple<std::string, std::string, int>> boxes;
   std::deque<int> answers;
+  std::string dialogPath;  // the next file dialog's answer ("" cancels)
 };
 
 QString U(const char* utf8) {
@@ -152,6 +157,27 @@ class EditingTest : public QObject {
     h.answers = {IdNo};
     h.window().RunCommand(CmdBoardEditing);
     QCOMPARE(h.game().view.mode, ViewMode::Editing);
+  }
+
+  void SavingWhileEditingWritesTheEditedBoard() {
+    Harness h;
+    LoadRecord(h);
+    h.window().RunCommand(CmdBoardEditing);
+    h.window().RunCommand(32789);  // 詰将棋用配置
+    h.window().RunCommand(32792);  // 手番変更
+    const Position edited = h.game().board.slot[0];
+    const std::string path = ToFileName(QDir::temp().filePath("tovu_editing_test.tov"));
+    h.dialogPath = path;
+    QCOMPARE(h.app.document().SaveRecordDialog(), 0);
+    h.window().RunCommand(CmdBoardEditing);
+    QCOMPARE(h.game().view.mode, ViewMode::Viewing);
+    QCOMPARE(h.game().record.recordLength, 0);
+
+    Harness other;
+    QCOMPARE(other.app.document().OpenRecordPath(path), 0);
+    QVERIFY(PositionsEqual(other.game().board.start.pos, edited));
+    QCOMPARE(other.game().board.start.sideToMove, White);
+    QFile::remove(FromFileName(path));
   }
 
   void TheCommandLineStartsEditing() {
