@@ -46,7 +46,6 @@ void StoreEditedComment(Game& game, int n, const std::string& text) {
   GameRecord& record = game.record;
   record.DeleteComment(n);
   if (!plain.empty() && record.AddComment(n, plain) == CommentSlotsFull) {
-    game.ui().WarningSound();
     ErrorBox(game.ui(), Sj("コメント数がオーバーしました。"), Sj("エラー"));
   }
   ++record.changeCount;

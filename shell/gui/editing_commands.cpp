@@ -75,7 +75,6 @@ void EditListFile(Application& app, TextList list) {
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(first)))) return;
   const std::string second = TextListPath(folder, names.romanised);
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(second)))) return;
-  app.ui().WarningSound();
   const QString shown = FromFileName(first);
   ErrorBox(app.ui(), Sj("テキストファイル(") + ToCp932(shown) + Sj(")の編集に失敗しました。"),
            kProductName);
