@@ -64,6 +64,8 @@ bool EditRecordInfo(Game& game, const std::string& listFolder, QWidget* parent) 
   game.ui().SetModified(true);
   game.ui().UpdateTitle();
   game.ui().UpdateInfoPanel();
+  // The print preview shows the header: it is drawn again.
+  if (game.view.mode == ViewMode::Preview) game.ui().DrawBoard();
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/board_view.h"
 #include "display/comment_editor.h"
 #include "display/main_window.h"
 #include "display/qt_text.h"
@@ -27,6 +28,7 @@
 #include "display/record_window.h"
 #include "display/tovu_info_page.h"
 #include "formats/comment_editing.h"
+#include "model/board_editing.h"
 #include "model/board_geometry.h"
 #include "model/navigation.h"
 #include "model/text.h"
@@ -142,6 +144,27 @@ class EditingTest : public QObject {
     QCOMPARE(h.game().view.mode, ViewMode::Viewing);
     QVERIFY(h.window().recordWindow()->isVisible());
     for (int id : kEditingOperations) QVERIFY(!h.Enabled(id));
+  }
+
+  void PickAndDropWithTheViewsGeometryShowOnTheBoard() {
+    Harness h;
+    h.window().RunCommand(CmdBoardEditing);
+    h.window().RunCommand(32790);  // 全ての駒を駒箱へ
+    BoardView* view = h.window().boardView();
+    const BoardGeometry g = view->Geometry();
+    const Point box = g.BoxSlotOrigin(h.game().board.slot[0], King);
+    QVERIFY(EditPick(h.game(), g, box.x + 5, box.y + 5));
+    const Rect target = g.SquareRect(51, false);
+    EditDrop(h.game(), g, target.left + 5, target.top + 5);
+    QCOMPARE(h.game().board.slot[0].cells[51], PieceCode{King | White});
+    const QImage image = view->RenderImage();
+    const QColor board(h.game().settings.boardColour.r, h.game().settings.boardColour.g,
+                       h.game().settings.boardColour.b);
+    int other = 0;
+    for (int y = target.top; y < target.bottom; ++y)
+      for (int x = target.left; x < target.right; ++x)
+        other += image.pixelColor(x, y).rgb() != board.rgb();
+    QVERIFY(other > 100);  // the king is drawn on its square
   }
 
   void TheSaveQuestionCanCancelTheEdit() {
