@@ -170,10 +170,12 @@ void BoardInput::RightPress(QPoint at) {
     else
       ShowMenu(at, {CmdSuspendAndMail, CmdSuspend, CmdResign});
   } else if (mode == ViewMode::Editing) {
-    if (g.HitTest(game_.board.slot[0], game_.view.rotated, PickToEdit, Black, at.x(), at.y(), 0) <=
-        0)
+    const int picked =
+        g.HitTest(game_.board.slot[0], game_.view.rotated, PickToEdit, Black, at.x(), at.y(), 0);
+    if (picked <= 0)
       ShowMenu(at, {CmdBoardEditing, 0, 32788, 32789, 32790, 32791, 32792});
-    // On a piece the right button turns it over, which board editing does.
+    else if (picked >= 11 && picked <= 99)
+      TurnPiece(game_, picked);  // only pieces on the board turn over
   }
 }
 

@@ -90,10 +90,8 @@ void BoardPainter::DrawBoard() {
 void BoardPainter::DrawPiece(int x, int y, PieceCode code) {
   bool black = SideOf(code) == Black;
   int set = black != Rotated() ? 0 : 1;
-  int index = code & 0x0F;
-  // White's king is the 王将 image, index 0; Black's keeps 玉将.
-  if (index == King && !black) index = 0;
-  images_.Draw(p_, x, y, index, set);
+  // The images pick White's king (the 王将 image) from the code's side bit.
+  images_.Draw(p_, x, y, code, set);
 }
 
 void BoardPainter::DrawSquare(int index) {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "display/qt_text.h"
-#include "display/record_info_page.h"
+#include "display/tovu_info_page.h"
 #include "model/text.h"
 #include "shell/text_lists.h"
 #include "ui_new_game_sheet.h"
@@ -91,7 +91,7 @@ NewGameSheet::NewGameSheet(const GameRecord& record, const Settings& settings,
     : QDialog(parent), ui_(std::make_unique<Ui::NewGameSheet>()) {
   ui_->setupUi(this);
   players_ = new PlayerNamesPage(record, listFolder, this);
-  info_ = new RecordInfoPage(settings, listFolder, this);
+  info_ = new CTovuInfoPage(settings, listFolder, this);
   ui_->pages->addTab(players_, players_->windowTitle());
   ui_->pages->addTab(info_, info_->windowTitle());
   ui_->buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
@@ -121,7 +121,7 @@ NewGameChoice NewGameSheet::Choice() const {
   c.title = t.title;
   c.event = t.event;
   c.opening = t.opening;
-  c.userValue = t.userValue;
+  c.userValue = t.user;
   return c;
 }
 

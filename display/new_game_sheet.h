@@ -20,7 +20,7 @@ class QLabel;
 
 namespace tovu {
 
-class RecordInfoPage;
+class CTovuInfoPage;
 
 // "対局者名": the handicap list (平手 .. 六枚落ち) and the two name boxes.
 class PlayerNamesPage : public QWidget {
@@ -59,14 +59,14 @@ class NewGameSheet : public QDialog {
 
   NewGameChoice Choice() const;
   PlayerNamesPage* playersPage() const { return players_; }
-  RecordInfoPage* infoPage() const { return info_; }
+  CTovuInfoPage* infoPage() const { return info_; }
   // OK with a handicap chosen (a record of その他 opens without one).
   void accept() override;
 
  private:
   std::unique_ptr<Ui::NewGameSheet> ui_;
   PlayerNamesPage* players_;
-  RecordInfoPage* info_;
+  CTovuInfoPage* info_;
 };
 
 // "対局者変更": the two names of the record's handicap; OK true.

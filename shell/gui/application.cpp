@@ -16,6 +16,7 @@
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
+#include "shell/gui/editing_commands.h"
 #include "shell/gui/play_commands.h"
 #include "shell/gui/sound.h"
 
@@ -102,6 +103,7 @@ void Application::StartUp() {
   window_->CreateRecordWindow();
   window_->RestoreToolbarState();
   InstallBoardInput(*window_, game_);
+  InstallEditingCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
@@ -132,7 +134,7 @@ void Application::ProcessCommandLine() {
   } else if (resume) {
     ResumeFromCommandLine(*this);
   } else if (c.boardEditing) {
-    NotYet("-B (board editing)");
+    StartBoardEditing(*this);
   } else if (c.print) {
     NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
   }

@@ -104,6 +104,9 @@ class BoardViewTest : public QObject {
     BoardGeometry g = view.Geometry();
     QColor board = Colour(game.settings.boardColour);
     QVERIFY(CountOther(image, g.SquareRect(77, false), board) > 100);
+    // Both kings, White's drawn with its own image.
+    QVERIFY(CountOther(image, g.SquareRect(51, false), board) > 100);
+    QVERIFY(CountOther(image, g.SquareRect(59, false), board) > 100);
     QCOMPARE(CountOther(image, g.SquareRect(76, false), board), 0);
     QCOMPARE(CountOther(image, g.SquareRect(78, false), board), 0);
   }

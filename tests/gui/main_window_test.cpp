@@ -193,7 +193,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(w.Action(CmdNewGame)->isEnabled(),
                r.mode != ViewMode::Playing && r.mode != ViewMode::Preview);
       QVERIFY(!w.Action(CmdPaste)->isEnabled());
-      QVERIFY(!w.Action(CmdEditComment)->isEnabled());
+      // The comment editor is plugged in and open in every mode.
+      QVERIFY(w.Action(CmdEditComment)->isEnabled());
     }
     h.game().view.mode = ViewMode::Viewing;
     // At the end of the record the forward steps close, the back steps open.
@@ -223,9 +224,7 @@ class MainWindowTest : public QObject {
 
   void PluggedInCommandIsEnabledByItsRuleAndRuns() {
     Harness h;
-    // A command nobody has plugged in stays disabled.
-    QVERIFY(!h.window().Action(CmdEditComment)->isEnabled());
-    QAction* newGame = h.window().Action(32771);  // 新規対局: not built by the window itself
+    QAction* newGame = h.window().Action(32771);  // 新規対局: the play commands' own handler
     int runs = 0;
     h.window().SetCommandHandler(32771, [&runs] { ++runs; });
     QVERIFY(newGame->isEnabled());

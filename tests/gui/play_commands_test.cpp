@@ -18,8 +18,8 @@
 #include "display/main_window.h"
 #include "display/new_game_sheet.h"
 #include "display/qt_text.h"
-#include "display/record_info_page.h"
 #include "display/replay_control.h"
+#include "display/tovu_info_page.h"
 #include "model/text.h"
 #include "model/view_commands.h"
 #include "shell/gui/application.h"
@@ -152,12 +152,12 @@ class PlayCommandsTest : public QObject {
   void InfoPageLabelsAndCut() {
     Settings settings;
     settings.userFieldNames = {Sj("対戦相手ＩＤ"), "", Sj("場所"), "", ""};
-    RecordInfoPage page(settings, Folder());
-    QVERIFY(page.UserBox(1)->isEnabled());
-    QVERIFY(!page.UserBox(2)->isEnabled());
+    CTovuInfoPage page(settings, Folder());
+    QVERIFY(page.userBox(1)->isEnabled());
+    QVERIFY(!page.userBox(2)->isEnabled());
     QCOMPARE(page.findChild<QLabel*>("user2Label")->text(), U("（未定義）"));
     QCOMPARE(page.findChild<QLabel*>("user3Label")->text(), U("場所："));
-    page.EventBox()->setEditText(QString(120, 'e'));
+    page.eventBox()->setEditText(QString(120, 'e'));
     QCOMPARE(page.Texts().event, std::string(100, 'e'));
   }
 
@@ -182,7 +182,7 @@ class PlayCommandsTest : public QObject {
       s.playersPage()->HandicapBox()->setCurrentIndex(BishopHandicap);
       s.playersPage()->BlackBox()->setEditText(U("下手さん"));
       s.playersPage()->WhiteBox()->setEditText(U("上手さん"));
-      s.infoPage()->TitleBox()->setEditText(U("記念対局"));
+      s.infoPage()->titleBox()->setEditText(U("記念対局"));
       s.accept();
     });
     h.window().RunCommand(CmdNewGame);

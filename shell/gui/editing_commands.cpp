@@ -1,0 +1,165 @@
+#include "shell/gui/editing_commands.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+
+#include "display/board_view.h"
+#include "display/comment_editor.h"
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "display/record_info_dialog.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "formats/comment_editing.h"
+#include "model/board_editing.h"
+#include "model/text.h"
+#include "shell/gui/application.h"
+#include "shell/text_lists.h"
+
+namespace tovu {
+namespace {
+
+enum EditingCommand : int {
+  CmdEvenSetup = 32788,
+  CmdTsumeSetup = 32789,
+  CmdAllToBox = 32790,
+  CmdBoxToWhiteHand = 32830,
+  CmdSwapSides = 32791,
+  CmdToggleSideToMove = 32792,
+  CmdListPlayers = 32861,
+  CmdListEvent = 32862,
+  CmdListOpening = 32863,
+  CmdListTitle = 32864,
+  CmdListUser1 = 32865,
+};
+
+// Whether the record window was shown when editing began.
+struct EditingSession {
+  bool recordWindowWasShown = false;
+};
+
+bool CloseReplayWindow(MainWindow& window) {
+  ReplayControl* replay = window.replayControl();
+  QWidget* replayWindow = replay ? replay->ReplayWindow() : nullptr;
+  if (!replayWindow) return true;
+  replayWindow->close();
+  return replay->ReplayWindow() == nullptr || !replayWindow->isVisible();
+}
+
+void ToggleEditing(Application& app, EditingSession& session) {
+  Game& game = app.game();
+  MainWindow& window = app.window();
+  RecordWindow* records = window.recordWindow();
+  // The mode decides: a game started from editing has left it.
+  if (!InEditing(game.view.mode)) {
+    if (!app.document().SaveModified()) return;
+    if (game.view.mode == ViewMode::Replaying && !CloseReplayWindow(window)) return;
+    BeginEditing(game);
+    session.recordWindowWasShown = records && records->isVisible();
+    if (records) records->hide();
+  } else {
+    EndEditing(game);
+    if (session.recordWindowWasShown) window.ShowRecordWindow(true);
+  }
+  window.UpdateTitle();
+}
+
+void EditListFile(Application& app, TextList list) {
+  const std::string& folder = app.settingsLocation().folder;
+  const TextListNames names = NamesOf(list);
+  const std::string first = TextListPath(folder, names.japanese);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(first)))) return;
+  const std::string second = TextListPath(folder, names.romanised);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(second)))) return;
+  const QString shown = FromFileName(first);
+  ErrorBox(app.ui(), Sj("テキストファイル(") + ToCp932(shown) + Sj(")の編集に失敗しました。"),
+           kProductName);
+}
+
+// The user-field items read as their field's name, and are disabled while
+// the name is empty; looked at each time their menu opens.
+void RetitleUserFieldItems(Application& app) {
+  for (int k = 1; k <= 5; ++k) {
+    QAction* action = app.window().Action(CmdListUser1 + k - 1);
+    if (!action) continue;
+    const std::string& name = app.game().settings.userFieldNames[k - 1];
+    if (name.empty()) {
+      action->setEnabled(false);
+      continue;
+    }
+    action->setEnabled(true);
+    action->setText(FromCp932(name) + QStringLiteral("(&%1)").arg(k));
+  }
+}
+
+}  // namespace
+
+void StartBoardEditing(Application& app) {
+  if (!InEditing(app.game().view.mode)) app.window().RunCommand(CmdBoardEditing);
+}
+
+void EditCommentOf(Application& app, int n) {
+  Game& game = app.game();
+  if (IsLifted(game.view.mode)) return;
+  MainWindow& window = app.window();
+  EditComment(game, n, window.recordWindow(), &window);
+  window.RefreshCommandStates();
+}
+
+void InstallEditingCommands(Application& app) {
+  MainWindow& window = app.window();
+  Game& game = app.game();
+  auto session = std::make_shared<EditingSession>();
+  window.SetCommandHandler(CmdBoardEditing, [&app, session] { ToggleEditing(app, *session); });
+  const std::pair<int, void (*)(Game&)> operations[] = {
+      {CmdEvenSetup, EvenSetup}, {CmdTsumeSetup, TsumeSetup},
+      {CmdAllToBox, AllToBox},   {CmdBoxToWhiteHand, BoxToWhiteHand},
+      {CmdSwapSides, SwapSides}, {CmdToggleSideToMove, ToggleSideToMove},
+  };
+  for (const auto& [id, operation] : operations)
+    window.SetCommandHandler(id, [&game, operation] { operation(game); });
+
+  window.SetCommandHandler(CmdEditComment,
+                           [&app] { EditCommentOf(app, app.game().board.plyCount); });
+  window.SetCommandHandler(CmdDeleteComments, [&game] { DeleteAllComments(game); });
+  if (RecordWindow* records = window.recordWindow())
+    QObject::connect(records, &RecordWindow::CommentRequested, &window,
+                     [&app](int n) { EditCommentOf(app, n); });
+  // The comment box on the board: a click edits the current move's comment,
+  // the right button deletes it.
+  if (BoardView* view = window.boardView()) {
+    QObject::connect(view, &BoardView::CommentBoxClicked, &window,
+                     [&app] { EditCommentOf(app, app.game().board.plyCount); });
+    QObject::connect(view, &BoardView::CommentBoxRightClicked, &window,
+                     [&game] { DeleteCurrentComment(game); });
+  }
+
+  window.SetCommandHandler(CmdRecordInfo, [&app] {
+    EditRecordInfo(app.game(), app.settingsLocation().folder, &app.window());
+  });
+
+  const std::pair<int, TextList> lists[] = {
+      {CmdListPlayers, TextList::Players},
+      {CmdListEvent, TextList::Event},
+      {CmdListOpening, TextList::Opening},
+      {CmdListTitle, TextList::Title},
+  };
+  for (const auto& [id, list] : lists)
+    window.SetCommandHandler(id, [&app, list] { EditListFile(app, list); });
+  for (int k = 1; k <= 5; ++k)
+    window.SetCommandHandler(CmdListUser1 + k - 1, [&app, k] {
+      if (app.game().settings.userFieldNames[k - 1].empty()) return;
+      EditListFile(app, UserFieldList(k));
+    });
+  if (QAction* first = window.Action(CmdListUser1))
+    for (QObject* owner : first->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(owner))
+        QObject::connect(menu, &QMenu::aboutToShow, &window,
+                         [&app] { RetitleUserFieldItems(app); });
+}
+
+}  // namespace tovu

@@ -1,0 +1,17 @@
+// The commands that change the record by hand, plugged into the main window:
+// board editing with its six operations, the comment editor and the deletion
+// of all comments, the record information dialog and the list files.
+#pragma once
+
+namespace tovu {
+
+class Application;
+
+// Installs every handler; called once at start-up.
+void InstallEditingCommands(Application& app);
+// Starts board editing as its command does (the -B start-up request).
+void StartBoardEditing(Application& app);
+// The comment editor for entry n (the menu, the comment box, Shift+click).
+void EditCommentOf(Application& app, int n);
+
+}  // namespace tovu
