@@ -56,7 +56,11 @@ QPlainTextEdit* TemplateBox(const char* name, const std::string& value, QWidget*
   box->setObjectName(QString::fromLatin1(name));
   box->setTabChangesFocus(true);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
-  box->setMinimumHeight(60);
+  // Six lines each, so that the sheet with two templates on a page still
+  // fits over the main window.
+  const int lines = box->fontMetrics().lineSpacing() * 6;
+  box->setFixedHeight(lines + 2 * box->frameWidth() + 8);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('0'))));
   return box;
 }
 
@@ -178,6 +182,7 @@ void SettingsSheet::BuildFilePage(const Settings& s) {
   grid->addWidget(boardLabel, 2, 0, 1, 2);
   grid->addWidget(board, 3, 0, 1, 2);
   grid->setColumnStretch(1, 1);
+  grid->setRowStretch(4, 1);
   tabs_->addTab(page, Q("ﾌｧｲﾙ"));
 }
 
@@ -221,6 +226,7 @@ void SettingsSheet::BuildMailPage(const Settings& s) {
   grid->addWidget(name, 5, 2);
   grid->setColumnStretch(1, 2);
   grid->setColumnStretch(2, 1);
+  grid->setRowStretch(6, 1);
   connect(Find<QButtonGroup>(page, "mailSave"), &QButtonGroup::idClicked, this,
           [this] { UpdateMailEnabling(); });
   tabs_->addTab(page, Q("メール"));
@@ -318,6 +324,7 @@ void SettingsSheet::BuildPrintPage(const Settings& s) {
   grid->addWidget(CheckBox("printComments", Q("棋譜のコメントを印刷"), s.printComments, page), row,
                   0, 1, 3);
   grid->setColumnStretch(2, 1);
+  grid->setRowStretch(row + 1, 1);
   tabs_->addTab(page, Q("印刷"));
 }
 

@@ -425,6 +425,53 @@ class SettingsSheetTest : public QObject {
     QVERIFY(h.game().settings == before);
   }
 
+  // Tab walks every control of a page in reading order.
+  void TabOrderFollowsThePage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("file") << 0 << QStringList{"to2Style0", "to2Columns", "boardTemplate"};
+    QTest::newRow("info") << 1
+                          << QStringList{"userField1", "userField2", "userField3", "userField4",
+                                         "userField5"};
+    QTest::newRow("mail") << 2
+                          << QStringList{"mailTemplate1", "mailTemplate2", "mailSave2",
+                                         "mailFolder", "mailAppendName"};
+    QTest::newRow("sound") << 3
+                           << QStringList{"pieceSound3", "userWave", "browseWave", "soundTest",
+                                          "warningSound"};
+    QTest::newRow("print") << 4 << QStringList{"printBoardTemplate", "printRecordTemplate",
+                                               "printColumns",       "printLineSpacing",
+                                               "printLeftMargin",    "printTopMargin",
+                                               "printComments"};
+    QTest::newRow("misc") << 5
+                          << QStringList{"confirmSave",     "moveStyle3",    "replaySpeedSlider",
+                                         "replaySpeed",     "ruleCheck",     "askRecordOnReplay",
+                                         "standardFormat0", "animationSpeed"};
+  }
+  void TabOrderFollowsThePage() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    Settings settings;
+    settings.mailSave = 2;
+    settings.pieceSound = 3;
+    SettingsSheet sheet(settings, page, nullptr);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QWidget* current = sheet.pages()->currentWidget();
+    QStringList seen;
+    QWidget* w = current;
+    for (int i = 0; i < 200; ++i) {
+      w = w->nextInFocusChain();
+      if (w == current) break;
+      if (!current->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()) continue;
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      // Of a radio group only the checked button takes Tab.
+      if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) continue;
+      if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) seen << w->objectName();
+    }
+    QCOMPARE(seen, order);
+  }
+
   // The window's F2 command opens the sheet modally, centred on the window.
   void TheCommandOpensTheSheetCentred() {
     Harness h;
