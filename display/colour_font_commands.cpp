@@ -8,8 +8,8 @@
 
 #include "display/board_view.h"
 #include "display/fonts.h"
-#include "display/palette.h"
 #include "display/main_window.h"
+#include "display/palette.h"
 #include "display/piece_images.h"
 #include "display/qt_text.h"
 #include "display/record_window.h"
