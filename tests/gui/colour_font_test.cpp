@@ -3,8 +3,12 @@
 // in the painted board, the font seen in the record window, the capped
 // coordinate font and the choices kept to the next start.
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QImage>
 #include <QStatusBar>
+#include <QTimer>
 #include <optional>
 
 #include "display/board_painter.h"
@@ -266,6 +270,40 @@ class ColourFontTest : public QObject {
     QVERIFY(paints.count > 0);
     QCOMPARE(h.game().settings.recordFont.size, -27);
     QVERIFY(record->grab().toImage() != before);
+  }
+
+  // The real dialogs: the colour dialog starts from the current colour, the
+  // font dialog of the coordinates puts a size above 16 points back to 16.
+  void TheDialogsThemselves() {
+    Harness h;
+    QStringList log;
+    ColourFontCommands commands(h.game(), Recorder(log), &h.window());
+    QColor started;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      started = d->currentColor();
+      d->setCurrentColor(QColor(40, 50, 60));
+      d->accept();
+    });
+    commands.ChooseColour(32801);
+    QCOMPARE(started, QColor(128, 128, 128));
+    QCOMPARE(h.game().settings.backgroundColour, (Rgb{40, 50, 60}));
+
+    double shownSize = 0;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      QFont big = d->currentFont();
+      big.setPointSize(30);
+      d->setCurrentFont(big);
+      shownSize = d->currentFont().pointSizeF();
+      d->accept();
+    });
+    commands.ChooseFont(32815);
+    QCOMPARE(shownSize, 16.0);
+    QCOMPARE(h.game().settings.coordinateFont.size, -21);
+    QCOMPARE(log.join(' '), QString("view board"));
   }
 
   void EnablingByMode_data() {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "display/board_view.h"
 #include "display/record_window.h"
 #include "display/settings_sheet.h"
 #include "model/text.h"
@@ -213,6 +214,28 @@ class SettingsSheetTest : public QObject {
     paints.Settle();
     QVERIFY(paints.count > 0);
     QCOMPARE(record->LineText(1).left(12), U("  1 ▲７六歩(77)"));
+  }
+
+  // In the print preview OK repaints the view, drawn with the new settings,
+  // and the record window waits.
+  void PreviewRepaintedAfterOk() {
+    Harness h;
+    QVERIFY(h.OpenRecord(dir_));
+    h.game().view.mode = ViewMode::Preview;
+    PaintCounter view(h.window().boardView());
+    PaintCounter record(h.window().recordWindow());
+    SettingsSheetCommand command(h.game(), h.window(), h.app.ui());
+    view.Reset();
+    record.Reset();
+    RunSheet(
+        command, [&](SettingsSheet& s) { Check(s, "moveStyle0"); }, false);
+    view.Settle();
+    QCOMPARE(view.count, 0);
+    RunSheet(command, [&](SettingsSheet& s) { Check(s, "moveStyle0"); });
+    view.Settle();
+    record.Settle();
+    QVERIFY(view.region.contains(h.window().boardView()->rect()));
+    QCOMPARE(record.count, 0);
   }
 
   void EnablingFollowsTheChoice() {
