@@ -244,7 +244,8 @@ bool Enabled(int id, const CommandState& s) {
     case 32810:  // print preview
     case 32817:
       return m != ViewMode::PlayingLifted && m != ViewMode::EditingLifted && !preview;
-    case 32816:  // stand colour, record and coordinate fonts
+    case 32816:  // stand colour, message, record and coordinate fonts
+    case 32813:
     case 32814:
     case 32815:
       return !preview && !IsLifted(m);

@@ -13,6 +13,7 @@
 #include "display/replay_control.h"
 #include "display/replay_driver.h"
 #include "display/replay_link.h"
+#include "display/settings_commands.h"
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
@@ -104,6 +105,7 @@ void Application::StartUp() {
   window_->RestoreToolbarState();
   InstallBoardInput(*window_, game_);
   InstallEditingCommands(*this);
+  InstallSettingsCommands(*window_, game_, *images_, ui_);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);

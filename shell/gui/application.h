@@ -42,6 +42,7 @@ class Application {
   Document& document() { return document_; }
   RecentFileList& recentFiles() { return recent_; }
   MainWindow& window() { return *window_; }
+  PieceImages& pieceImages() { return *images_; }
   const SettingsLocation& settingsLocation() const { return location_; }
   int InstanceNumber() const { return instance_.Number(); }
   // The sound module, once it exists, replaces the beep.

@@ -2,11 +2,14 @@
 // drop, by click-click and by the keyboard alone, the promotion question and
 // its Shift and Ctrl answers, a refused move, the right button's cancel and
 // menus, and the clicks on the comment box.
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <string>
 #include <vector>
@@ -287,6 +290,14 @@ class MoveInputTest : public QObject {
     QSignalSpy right(&h.view(), &BoardView::CommentBoxRightClicked);
     const Rect box = h.view().Geometry().CommentTextRect();
     const QPoint inside(box.left + 10, box.top + 10);
+    // A click opens the comment editor: closed again as soon as it shows.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    closer.start();
     for (ViewMode mode : {ViewMode::Playing, ViewMode::Viewing, ViewMode::Replaying}) {
       h.game().view.mode = mode;
       QTest::mouseClick(&h.view(), Qt::LeftButton, {}, inside);

@@ -1,0 +1,147 @@
+#include "display/piece_settings_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/piece_images.h"
+#include "display/qt_text.h"
+#include "model/game.h"
+#include "model/text.h"
+#include "model/uiport.h"
+
+namespace tovu {
+namespace {
+
+constexpr std::size_t kPieceBitmapCapacity = 1023;
+
+QString Q(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+PieceSettingsDialog::PieceSettingsDialog(int choice, bool external, const QString& path,
+                                         const QString& storedPath, QWidget* parent)
+    : QDialog(parent), storedPath_(storedPath) {
+  setWindowTitle(Q("駒の設定"));
+  setObjectName(Q("pieceSettings"));
+  chooseFile_ = [this](const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(this, title, folder, filter, nullptr,
+                                        QFileDialog::ReadOnly);
+  };
+  auto* pieces = new QGroupBox(Q("駒"), this);
+  auto* piecesLayout = new QVBoxLayout(pieces);
+  colours16_ = new QRadioButton(Q("&16色用"), pieces);
+  colours16_->setObjectName(Q("colours16"));
+  standard_ = new QRadioButton(Q("標準(&S)"), pieces);
+  standard_->setObjectName(Q("standard"));
+  piecesLayout->addWidget(colours16_);
+  piecesLayout->addWidget(standard_);
+  (choice == 0 ? colours16_ : standard_)->setChecked(true);
+
+  auto* outside = new QGroupBox(Q("外部駒"), this);
+  auto* outsideLayout = new QVBoxLayout(outside);
+  auto* row = new QHBoxLayout;
+  external_ = new QCheckBox(Q("外部駒使用(&G)"), outside);
+  external_->setObjectName(Q("external"));
+  external_->setChecked(external);
+  auto* browse = new QPushButton(Q("参照(&R)..."), outside);
+  browse->setObjectName(Q("browse"));
+  browse_ = browse;
+  row->addWidget(external_);
+  row->addStretch();
+  row->addWidget(browse);
+  path_ = new QLineEdit(path, outside);
+  path_->setObjectName(Q("path"));
+  path_->setMinimumWidth(320);
+  outsideLayout->addLayout(row);
+  outsideLayout->addWidget(path_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(Q("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Q("ｷｬﾝｾﾙ"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(external_, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
+  connect(browse, &QPushButton::clicked, this, &PieceSettingsDialog::Browse);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pieces);
+  layout->addWidget(outside);
+  layout->addWidget(buttons);
+  UpdateEnabling();
+}
+
+int PieceSettingsDialog::Choice() const {
+  return colours16_->isChecked() ? 0 : 1;
+}
+
+bool PieceSettingsDialog::External() const {
+  return external_->isChecked();
+}
+
+QString PieceSettingsDialog::Path() const {
+  return path_->text();
+}
+
+void PieceSettingsDialog::UpdateEnabling() {
+  const bool on = external_->isChecked();
+  colours16_->setEnabled(!on);
+  standard_->setEnabled(!on);
+  browse_->setEnabled(on);
+  path_->setEnabled(on);
+}
+
+void PieceSettingsDialog::Browse() {
+  // Linux names are case-sensitive, so the lower-case form is listed too.
+  const QString chosen = chooseFile_(Q("外部駒ファイルの設定"), FolderOfPath(storedPath_),
+                                     Q("BITMAP(*.BMP) (*.BMP *.bmp)"));
+  if (!chosen.isEmpty()) path_->setText(chosen);
+}
+
+void PieceSettingsCommand::OpenPieceSettings() {
+  Settings& s = game_.settings;
+  const QString stored = FromCp932(s.pieceBitmap);
+  PieceSettingsDialog dialog(s.pieceSet - 2, s.externalPieces != 0, stored, stored, &window_);
+  int result = QDialog::Rejected;
+  if (driver_) {
+    driver_(dialog);
+    result = dialog.result();
+  } else {
+    result = dialog.exec();
+  }
+  if (result != QDialog::Accepted) return;
+  const Settings before = s;
+  s.pieceSet = static_cast<std::uint8_t>(dialog.Choice() + 2);
+  s.externalPieces = dialog.External() ? 1 : 0;
+  s.pieceBitmap = CutToBytes(ToCp932(dialog.Path()), kPieceBitmapCapacity);
+  ApplyPieceSettings(before);
+}
+
+void PieceSettingsCommand::ApplyPieceSettings(const Settings& before) {
+  Settings& s = game_.settings;
+  if (!PieceSetChanged(before, s)) return;
+  BoardView* view = window_.boardView();
+  view->hide();
+  images_.LoadPieceImages(s);
+  s.infoFont.size = InfoFontSizeAfterPieceChange(before, s, images_.CellWidth());
+  view->RedrawAll();
+  view->show();
+  if (!window_.isMaximized()) {
+    const QPoint topLeft = window_.pos();
+    window_.resize(window_.sizeHint());
+    window_.move(topLeft);
+  }
+  for (const PieceImages::Message& m : images_.Messages()) ErrorBox(ui_, m.text, m.caption);
+}
+
+}  // namespace tovu

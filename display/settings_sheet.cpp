@@ -1,0 +1,457 @@
+#include "display/settings_sheet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "model/game.h"
+#include "model/text.h"
+#include "model/uiport.h"
+#include "shell/settings_file.h"
+
+namespace tovu {
+namespace {
+
+// The capacities of the settings the pages edit, in bytes without the end.
+constexpr std::size_t kTemplateLimit = 1023;  // the template conversion's own
+constexpr std::size_t kBoardTemplateCapacity = 255;
+constexpr std::size_t kPrintTemplateCapacity = 1023;
+constexpr std::size_t kFieldNameCapacity = 100;
+constexpr std::size_t kMailTemplateCapacity = 1023;
+constexpr std::size_t kMailFolderCapacity = 512;
+constexpr std::size_t kMailAppendNameCapacity = 511;
+constexpr std::size_t kUserWaveCapacity = 255;
+
+QString Q(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+template <typename T>
+T* Find(const QWidget* root, const char* name) {
+  return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+QPlainTextEdit* TemplateBox(const char* name, const std::string& value, QWidget* parent) {
+  auto* box = new QPlainTextEdit(TemplateForEditing(value), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setTabChangesFocus(true);
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Six lines each, so that the sheet with two templates on a page still
+  // fits over the main window.
+  const int lines = box->fontMetrics().lineSpacing() * 6;
+  box->setFixedHeight(lines + 2 * box->frameWidth() + 8);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('0'))));
+  return box;
+}
+
+QSpinBox* NumberBox(const char* name, int low, int high, int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setRange(low, high);
+  box->setValue(value);
+  return box;
+}
+
+QLineEdit* TextBox(const char* name, const std::string& value, QWidget* parent) {
+  auto* box = new QLineEdit(FromCp932(value), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+// A group of radio buttons in a row or column; button i has id i and the
+// object name `prefix` followed by i.
+QGroupBox* RadioGroup(const QString& title, const QStringList& labels, const char* prefix,
+                      int checked, bool vertical, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box))
+                                : static_cast<QBoxLayout*>(new QHBoxLayout(box));
+  auto* group = new QButtonGroup(box);
+  group->setObjectName(QString::fromLatin1(prefix));
+  for (int i = 0; i < labels.size(); ++i) {
+    auto* b = new QRadioButton(labels[i], box);
+    b->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
+    group->addButton(b, i);
+    layout->addWidget(b);
+    if (i == checked) b->setChecked(true);
+  }
+  layout->addStretch();
+  return box;
+}
+
+int CheckedId(const QWidget* root, const char* prefix) {
+  auto* group = Find<QButtonGroup>(root, prefix);
+  return group ? std::max(group->checkedId(), 0) : 0;
+}
+
+std::string Cut(const QString& text, std::size_t capacity) {
+  return CutToBytes(ToCp932(text), capacity);
+}
+
+QCheckBox* CheckBox(const char* name, const QString& label, int value, QWidget* parent) {
+  auto* box = new QCheckBox(label, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(value != 0);
+  return box;
+}
+
+}  // namespace
+
+QString TemplateForEditing(const std::string& cp932Template) {
+  QString text = FromCp932(cp932Template);
+  text.replace(Q("%c"), Q("\n"));
+  text.replace(Q("%C"), Q("\n"));
+  return text;
+}
+
+std::string TemplateFromEditing(const QString& text, std::size_t capacity) {
+  QString t = text;
+  t.replace(Q("\r\n"), Q("%c"));
+  t.replace(Q("\n"), Q("%c"));
+  return CutToBytes(ToCp932(t), std::min(capacity, kTemplateLimit));
+}
+
+QString FolderOfPath(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+SettingsSheet::SettingsSheet(const Settings& settings, int startPage, SoundTest soundTest,
+                             QWidget* parent)
+    : QDialog(parent), soundTest_(std::move(soundTest)) {
+  setWindowTitle(Q("設定"));
+  setObjectName(Q("settingsSheet"));
+  chooseFile_ = [this](const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(this, title, folder, filter, nullptr,
+                                        QFileDialog::ReadOnly);
+  };
+  tabs_ = new QTabWidget(this);
+  BuildFilePage(settings);
+  BuildInfoPage(settings);
+  BuildMailPage(settings);
+  BuildSoundPage(settings);
+  BuildPrintPage(settings);
+  BuildMiscPage(settings);
+  activePage_ = std::clamp(startPage, 0, tabs_->count() - 1);
+  tabs_->setCurrentIndex(activePage_);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { activePage_ = index; });
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(Q("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Q("ｷｬﾝｾﾙ"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addWidget(buttons);
+}
+
+void SettingsSheet::BuildFilePage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(RadioGroup(Q("棋譜形式"), {Q("▲△"), Q("▲▽")}, "to2Style", s.to2Style == 2 ? 0 : 1,
+                             false, page),
+                  0, 0, 1, 2);
+  auto* columns = NumberBox("to2Columns", 0, 255, s.to2Columns, page);
+  auto* columnsLabel = new QLabel(Q("手／行："), page);
+  columnsLabel->setBuddy(columns);
+  grid->addWidget(columnsLabel, 1, 0);
+  grid->addWidget(columns, 1, 1, Qt::AlignLeft);
+  auto* board = TemplateBox("boardTemplate", s.boardTemplate, page);
+  auto* boardLabel = new QLabel(Q("盤面書式："), page);
+  boardLabel->setBuddy(board);
+  grid->addWidget(boardLabel, 2, 0, 1, 2);
+  grid->addWidget(board, 3, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(4, 1);
+  tabs_->addTab(page, Q("ﾌｧｲﾙ"));
+}
+
+void SettingsSheet::BuildInfoPage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "userField" + std::to_string(i + 1);
+    auto* box = TextBox(name.c_str(), s.userFieldNames[static_cast<std::size_t>(i)], page);
+    auto* label = new QLabel(Q("ユーザー定義キー%1：").arg(i + 1), page);
+    label->setBuddy(box);
+    grid->addWidget(label, i, 0);
+    grid->addWidget(box, i, 1);
+  }
+  grid->setRowStretch(5, 1);
+  tabs_->addTab(page, Q("棋譜情報"));
+}
+
+void SettingsSheet::BuildMailPage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  auto* t1 = TemplateBox("mailTemplate1", s.mailTemplate1, page);
+  auto* t2 = TemplateBox("mailTemplate2", s.mailTemplate2, page);
+  auto* l1 = new QLabel(Q("ﾒｰﾙ書式(1)："), page);
+  auto* l2 = new QLabel(Q("ﾒｰﾙ書式(2)："), page);
+  l1->setBuddy(t1);
+  l2->setBuddy(t2);
+  grid->addWidget(l1, 0, 0, 1, 3);
+  grid->addWidget(t1, 1, 0, 1, 3);
+  grid->addWidget(l2, 2, 0, 1, 3);
+  grid->addWidget(t2, 3, 0, 1, 3);
+  grid->addWidget(RadioGroup(Q("ﾒｰﾙ出力"), {Q("書き換え"), Q("追加"), Q("指定ﾌｧｲﾙへ追加")},
+                             "mailSave", s.mailSave, false, page),
+                  4, 0, 1, 3);
+  auto* folder = TextBox("mailFolder", s.mailFolder, page);
+  auto* name = TextBox("mailAppendName", s.mailAppendName, page);
+  auto* folderLabel = new QLabel(Q("パス："), page);
+  folderLabel->setBuddy(folder);
+  grid->addWidget(folderLabel, 5, 0);
+  grid->addWidget(folder, 5, 1);
+  grid->addWidget(name, 5, 2);
+  grid->setColumnStretch(1, 2);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(6, 1);
+  connect(Find<QButtonGroup>(page, "mailSave"), &QButtonGroup::idClicked, this,
+          [this] { UpdateMailEnabling(); });
+  tabs_->addTab(page, Q("メール"));
+  UpdateMailEnabling();
+}
+
+void SettingsSheet::UpdateMailEnabling() {
+  Find<QLineEdit>(this, "mailAppendName")->setEnabled(CheckedId(this, "mailSave") == 2);
+}
+
+void SettingsSheet::BuildSoundPage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(RadioGroup(Q("駒音"), {Q("なし"), Q("ﾋﾞｰﾌﾟ"), Q("標準WAVE"), Q("外部WAVE")},
+                             "pieceSound", s.pieceSound, false, page),
+                  0, 0, 1, 3);
+  auto* wave = TextBox("userWave", s.userWave, page);
+  auto* waveLabel = new QLabel(Q("WAVEﾌｧｲﾙ："), page);
+  waveLabel->setBuddy(wave);
+  auto* browse = new QPushButton(Q("参照(&R)..."), page);
+  browse->setObjectName(Q("browseWave"));
+  grid->addWidget(waveLabel, 1, 0);
+  grid->addWidget(wave, 1, 1);
+  grid->addWidget(browse, 1, 2);
+  auto* test = new QPushButton(Q("駒音ﾃｽﾄ(&T)"), page);
+  test->setObjectName(Q("soundTest"));
+  grid->addWidget(test, 2, 0, 1, 3, Qt::AlignLeft);
+  grid->addWidget(CheckBox("warningSound", Q("警告音(&S)"), s.warningSound, page), 3, 0, 1, 3);
+  grid->setRowStretch(4, 1);
+  grid->setColumnStretch(1, 1);
+  connect(Find<QButtonGroup>(page, "pieceSound"), &QButtonGroup::idClicked, this,
+          [this] { UpdateWaveEnabling(); });
+  connect(browse, &QPushButton::clicked, this, &SettingsSheet::BrowseWave);
+  connect(test, &QPushButton::clicked, this, [this] {
+    if (soundTest_)
+      soundTest_(SoundChoice(), Cut(Find<QLineEdit>(this, "userWave")->text(), kUserWaveCapacity));
+  });
+  tabs_->addTab(page, Q("ｻｳﾝﾄﾞ"));
+  UpdateWaveEnabling();
+}
+
+std::uint8_t SettingsSheet::SoundChoice() const {
+  return static_cast<std::uint8_t>(CheckedId(this, "pieceSound"));
+}
+
+void SettingsSheet::UpdateWaveEnabling() {
+  const bool user = SoundChoice() == 3;
+  Find<QLineEdit>(this, "userWave")->setEnabled(user);
+  Find<QPushButton>(this, "browseWave")->setEnabled(user);
+}
+
+void SettingsSheet::BrowseWave() {
+  auto* wave = Find<QLineEdit>(this, "userWave");
+  // Linux names are case-sensitive, so the lower-case form is listed too.
+  const QString path = chooseFile_(Q("WAVEファイルの設定"), FolderOfPath(wave->text()),
+                                   Q("WAVE(*.WAV) (*.WAV *.wav)"));
+  if (!path.isEmpty()) wave->setText(path);
+}
+
+void SettingsSheet::BuildPrintPage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  auto* board = TemplateBox("printBoardTemplate", s.printBoardTemplate, page);
+  auto* record = TemplateBox("printRecordTemplate", s.printRecordTemplate, page);
+  auto* bl = new QLabel(Q("盤面印刷書式："), page);
+  auto* rl = new QLabel(Q("棋譜印刷書式："), page);
+  bl->setBuddy(board);
+  rl->setBuddy(record);
+  grid->addWidget(bl, 0, 0, 1, 3);
+  grid->addWidget(board, 1, 0, 1, 3);
+  grid->addWidget(rl, 2, 0, 1, 3);
+  grid->addWidget(record, 3, 0, 1, 3);
+  struct Number {
+    const char* name;
+    const char* label;
+    const char* unit;
+    int low, high, value;
+  };
+  const Number numbers[] = {
+      {"printColumns", "手数／行：", "", 1, 100, s.printColumns},
+      {"printLineSpacing", "行間隔：", "/10 mm", -1000, 1000, s.printLineSpacing},
+      {"printLeftMargin", "左端余白：", "mm", 0, 1000, s.printLeftMargin},
+      {"printTopMargin", "上端余白：", "mm", 0, 1000, s.printTopMargin},
+  };
+  int row = 4;
+  for (const Number& n : numbers) {
+    auto* box = NumberBox(n.name, n.low, n.high, n.value, page);
+    auto* label = new QLabel(Q(n.label), page);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(new QLabel(Q(n.unit), page), row, 2);
+    ++row;
+  }
+  grid->addWidget(CheckBox("printComments", Q("棋譜のコメントを印刷"), s.printComments, page), row,
+                  0, 1, 3);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(row + 1, 1);
+  tabs_->addTab(page, Q("印刷"));
+}
+
+void SettingsSheet::BuildMiscPage(const Settings& s) {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(CheckBox("confirmSave", Q("棋譜を消す際に確認する(&S)"), s.confirmSave, page), 0,
+                  0, 1, 2);
+  grid->addWidget(RadioGroup(Q("指し手表記"), {Q("▲△森金"), Q("▲▽森金"), Q("▲△伝統"), Q("▲▽伝統")},
+                             "moveStyle", s.moveStyle, false, page),
+                  1, 0, 1, 2);
+  auto* speedBox = new QGroupBox(Q("再現速度"), page);
+  auto* speedLayout = new QHBoxLayout(speedBox);
+  auto* slider = new QSlider(Qt::Horizontal, speedBox);
+  slider->setObjectName(Q("replaySpeedSlider"));
+  slider->setRange(0, 100);
+  slider->setPageStep(10);
+  slider->setValue(s.replaySpeed);
+  auto* speed = NumberBox("replaySpeed", 0, 100, s.replaySpeed, speedBox);
+  speedLayout->addWidget(slider, 1);
+  speedLayout->addWidget(speed);
+  speedLayout->addWidget(new QLabel(Q("×0.1秒"), speedBox));
+  connect(slider, &QSlider::valueChanged, speed, &QSpinBox::setValue);
+  connect(speed, &QSpinBox::valueChanged, slider, &QSlider::setValue);
+  grid->addWidget(speedBox, 2, 0, 1, 2);
+  grid->addWidget(CheckBox("ruleCheck", Q("ルールチェック(&R)"), s.ruleCheck, page), 3, 0, 1, 2);
+  grid->addWidget(CheckBox("askRecordOnReplay", Q("再開、再現時の棋譜読み込み選択(&K)"),
+                           s.askRecordOnReplay, page),
+                  4, 0, 1, 2);
+  grid->addWidget(RadioGroup(Q("標準棋譜形式"), {Q("TOV"), Q("TO2")}, "standardFormat",
+                             s.standardFormat, false, page),
+                  5, 0, 1, 2);
+  auto* animation = new QComboBox(page);
+  animation->setObjectName(Q("animationSpeed"));
+  animation->addItems({Q("遅い"), Q("普通"), Q("速い")});
+  animation->setCurrentIndex(std::clamp(s.animationSpeed, 0, 2));
+  auto* animationLabel = new QLabel(Q("ｱﾆﾒｰｼｮﾝ："), page);
+  animationLabel->setBuddy(animation);
+  grid->addWidget(animationLabel, 6, 0);
+  grid->addWidget(animation, 6, 1, Qt::AlignLeft);
+  grid->setRowStretch(7, 1);
+  grid->setColumnStretch(1, 1);
+  tabs_->addTab(page, Q("動作"));
+}
+
+void SettingsSheet::StoreInto(Settings& s) const {
+  auto number = [this](const char* name) { return Find<QSpinBox>(this, name)->value(); };
+  auto text = [this](const char* name) { return Find<QLineEdit>(this, name)->text(); };
+  auto templ = [this](const char* name, std::size_t capacity) {
+    return TemplateFromEditing(Find<QPlainTextEdit>(this, name)->toPlainText(), capacity);
+  };
+  auto checked = [this](const char* name) -> std::uint8_t {
+    return Find<QCheckBox>(this, name)->isChecked() ? 1 : 0;
+  };
+  auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+  s.to2Columns = byte(number("to2Columns"));
+  s.to2Style = CheckedId(this, "to2Style") == 0 ? 2 : 3;
+  s.boardTemplate = templ("boardTemplate", kBoardTemplateCapacity);
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "userField" + std::to_string(i + 1);
+    s.userFieldNames[static_cast<std::size_t>(i)] = Cut(text(name.c_str()), kFieldNameCapacity);
+  }
+  s.mailTemplate1 = templ("mailTemplate1", kMailTemplateCapacity);
+  s.mailTemplate2 = templ("mailTemplate2", kMailTemplateCapacity);
+  s.mailFolder = NormaliseFolder(Cut(text("mailFolder"), kMailFolderCapacity));
+  s.mailSave = byte(CheckedId(this, "mailSave"));
+  s.mailAppendName = Cut(text("mailAppendName"), kMailAppendNameCapacity);
+  s.printBoardTemplate = templ("printBoardTemplate", kPrintTemplateCapacity);
+  s.printRecordTemplate = templ("printRecordTemplate", kPrintTemplateCapacity);
+  s.printColumns = number("printColumns");
+  s.printLeftMargin = number("printLeftMargin");
+  s.printTopMargin = number("printTopMargin");
+  s.printLineSpacing = number("printLineSpacing");
+  s.printComments = checked("printComments");
+  s.pieceSound = SoundChoice();
+  s.warningSound = checked("warningSound");
+  s.userWave = Cut(text("userWave"), kUserWaveCapacity);
+  s.askRecordOnReplay = checked("askRecordOnReplay");
+  s.ruleCheck = checked("ruleCheck");
+  s.moveStyle = byte(CheckedId(this, "moveStyle"));
+  s.confirmSave = checked("confirmSave");
+  s.standardFormat = byte(CheckedId(this, "standardFormat"));
+  s.animationSpeed = Find<QComboBox>(this, "animationSpeed")->currentIndex();
+  s.replaySpeed = byte(number("replaySpeed"));
+}
+
+void SettingsSheet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QWidget* main = parentWidget()) {
+    const QRect m = main->frameGeometry();
+    const QRect me = frameGeometry();
+    move(std::max(m.left() + (m.width() - me.width()) / 2, 0),
+         std::max(m.top() + (m.height() - me.height()) / 2, 0));
+  }
+}
+
+void SettingsSheetCommand::OpenSettingsSheet() {
+  Settings& settings = game_.settings;
+  auto soundTest = [this](std::uint8_t pieceSound, const std::string& userWave) {
+    // The sound reads the settings as it plays; the stored choice comes back.
+    Settings& s = game_.settings;
+    const std::uint8_t oldSound = s.pieceSound;
+    const std::string oldWave = s.userWave;
+    s.pieceSound = pieceSound;
+    s.userWave = userWave;
+    ui_.PieceSound();
+    s.pieceSound = oldSound;
+    s.userWave = oldWave;
+  };
+  SettingsSheet sheet(settings, startPage_, soundTest, &window_);
+  int result = QDialog::Rejected;
+  if (driver_) {
+    driver_(sheet);
+    result = sheet.result();
+  } else {
+    result = sheet.exec();
+  }
+  startPage_ = sheet.ActivePage();
+  if (result != QDialog::Accepted) return;
+  const std::uint8_t oldStyle = settings.moveStyle;
+  sheet.StoreInto(settings);
+  if (game_.view.mode == ViewMode::Preview) {
+    window_.boardView()->update();
+  } else if (settings.moveStyle != oldStyle) {
+    if (window_.recordWindow()) window_.recordWindow()->RefreshRecordWindow();
+    window_.boardView()->UpdateInfoPanel();
+  }
+}
+
+}  // namespace tovu

@@ -1,0 +1,362 @@
+// The colour and font choices of the View menu: the redraws each asks for,
+// the regions the board view repaints, the enabling by mode, the colour seen
+// in the painted board, the font seen in the record window, the capped
+// coordinate font and the choices kept to the next start.
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QImage>
+#include <QStatusBar>
+#include <QTimer>
+#include <optional>
+
+#include "display/board_painter.h"
+#include "display/board_view.h"
+#include "display/colour_font_commands.h"
+#include "display/piece_images.h"
+#include "display/record_window.h"
+#include "model/navigation.h"
+#include "model/text.h"
+#include "settings_harness.h"
+
+using namespace tovu;
+using namespace tovu::testing;
+
+namespace {
+
+// Redraws noted by name, in the order asked.
+ColourFontRedraws Recorder(QStringList& log) {
+  auto note = [&log](const char* name) { return [&log, name] { log << name; }; };
+  ColourFontRedraws r;
+  r.drawBoard = note("board");
+  r.drawStands = note("stands");
+  r.drawPieceBox = note("box");
+  r.repaintView = note("view");
+  r.reloadPieceImages = note("reload");
+  r.followCurrentMove = note("record");
+  r.redrawPanel = note("panel");
+  r.applyStatusFont = note("status");
+  return r;
+}
+
+QColor ColourOf(const Rgb& c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+int CountPixels(const QImage& image, const Rect& r, QRgb colour) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu)) ++n;
+  return n;
+}
+
+QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+}  // namespace
+
+class ColourFontTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+ private slots:
+  void init() { ClearSettingsFiles(); }
+
+  void ColourRedraws_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<QString>("redraws");
+    const int viewing = int(ViewMode::Viewing);
+    const int editing = int(ViewMode::Editing);
+    QTest::newRow("board") << 32787 << viewing << false << "board";
+    QTest::newRow("board same") << 32787 << viewing << true << "";
+    QTest::newRow("stand") << 32816 << viewing << false << "reload stands";
+    QTest::newRow("stand editing") << 32816 << editing << false << "reload stands box";
+    QTest::newRow("stand lifted in editing")
+        << 32816 << int(ViewMode::EditingLifted) << false << "reload stands box";
+    QTest::newRow("stand same") << 32816 << editing << true << "";
+    QTest::newRow("last piece") << 32802 << viewing << false << "reload view";
+    QTest::newRow("last move") << 32809 << viewing << false << "record";
+    QTest::newRow("background") << 32801 << viewing << false << "view";
+  }
+  void ColourRedraws() {
+    QFETCH(int, id);
+    QFETCH(int, mode);
+    QFETCH(bool, same);
+    QFETCH(QString, redraws);
+    Harness h;
+    h.game().view.mode = ViewMode(mode);
+    QStringList log;
+    ColourFontCommands commands(h.game(), Recorder(log), nullptr);
+    QColor initial;
+    commands.SetColourChooser([&](const QColor& c) -> std::optional<QColor> {
+      initial = c;
+      return same ? c : QColor(1, 2, 3);
+    });
+    const Settings before = h.game().settings;
+    commands.ChooseColour(id);
+    QCOMPARE(log.join(' '), redraws);
+    const std::map<int, Rgb Settings::*> field = {{32787, &Settings::boardColour},
+                                                  {32816, &Settings::standColour},
+                                                  {32802, &Settings::lastPieceColour},
+                                                  {32809, &Settings::lastMoveColour},
+                                                  {32801, &Settings::backgroundColour}};
+    const Rgb Settings::*member = field.at(id);
+    QCOMPARE(initial, ColourOf(before.*member));
+    QCOMPARE(h.game().settings.*member, same ? before.*member : (Rgb{1, 2, 3}));
+  }
+
+  void CancelChangesNothing() {
+    Harness h;
+    QStringList log;
+    ColourFontCommands commands(h.game(), Recorder(log), nullptr);
+    commands.SetColourChooser([](const QColor&) { return std::optional<QColor>(); });
+    commands.SetFontChooser([](const QFont&, int) { return std::optional<QFont>(); });
+    const Settings before = h.game().settings;
+    for (int id : {32787, 32816, 32802, 32809, 32801}) commands.ChooseColour(id);
+    for (int id : {32799, 32813, 32814, 32815}) commands.ChooseFont(id);
+    QVERIFY(log.isEmpty());
+    QVERIFY(h.game().settings == before);
+  }
+
+  void FontRedrawsAndLimits_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("redraws");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("stored");  // the logical height kept for a 30-point choice
+    QTest::newRow("info") << 32799 << "panel" << 0 << -40;
+    QTest::newRow("message") << 32813 << "status" << 0 << -40;
+    QTest::newRow("record") << 32814 << "record" << 0 << -40;
+    QTest::newRow("coordinates") << 32815 << "board" << 16 << -21;
+  }
+  void FontRedrawsAndLimits() {
+    QFETCH(int, id);
+    QFETCH(QString, redraws);
+    QFETCH(int, limit);
+    QFETCH(int, stored);
+    Harness h;
+    QStringList log;
+    ColourFontCommands commands(h.game(), Recorder(log), nullptr);
+    int limitAsked = -1;
+    commands.SetFontChooser([&](const QFont&, int maxPoints) -> std::optional<QFont> {
+      limitAsked = maxPoints;
+      QFont f(U("IPAGothic"));
+      f.setPointSize(30);
+      f.setWeight(QFont::Bold);
+      f.setItalic(true);
+      return f;
+    });
+    commands.ChooseFont(id);
+    QCOMPARE(log.join(' '), redraws);
+    QCOMPARE(limitAsked, limit);
+    const std::map<int, FontSetting Settings::*> field = {{32799, &Settings::infoFont},
+                                                          {32813, &Settings::statusFont},
+                                                          {32814, &Settings::recordFont},
+                                                          {32815, &Settings::coordinateFont}};
+    const FontSetting& f = h.game().settings.*field.at(id);
+    QCOMPARE(f.face, std::string("IPAGothic"));
+    QCOMPARE(f.size, stored);
+    QCOMPARE(f.weight, 700);
+    QCOMPARE(int(f.italic), 1);
+  }
+
+  void TheDialogStartsFromTheCurrentFont() {
+    FontSetting s{"IPAMincho", -20, 700, 1};
+    const QFont f = DialogFontOf(s);
+    QCOMPARE(f.pointSizeF(), 15.0);
+    QVERIFY(f.bold() && f.italic());
+    QCOMPARE(FontSettingOf(f), s);
+  }
+
+  // The window's own redraws: the regions the board view paints again.
+  void RepaintedRegions() {
+    Harness h;
+    BoardView* view = h.window().boardView();
+    QVERIFY(view->isVisible());
+    PieceImages images;
+    ColourFontCommands commands(h.game(), WindowRedraws(h.window(), images, h.game()), nullptr);
+    QColor answer;
+    commands.SetColourChooser([&](const QColor&) { return std::optional<QColor>(answer); });
+    PaintCounter paints(view);
+    const BoardGeometry g = view->Geometry();
+
+    // The same board colour again paints nothing.
+    answer = ColourOf(h.game().settings.boardColour);
+    paints.Reset();
+    commands.ChooseColour(32787);
+    paints.Settle();
+    QCOMPARE(paints.count, 0);
+
+    answer = QColor(10, 200, 30);
+    paints.Reset();
+    commands.ChooseColour(32787);
+    paints.Settle();
+    QVERIFY(paints.count > 0);
+    QCOMPARE(paints.region.boundingRect(), ToQRect(BoardGeometry::WithFrame(g.Frame())));
+
+    // The stand colour: both stands, and the piece box while editing.
+    answer = QColor(90, 60, 30);
+    paints.Reset();
+    commands.ChooseColour(32816);
+    paints.Settle();
+    QVERIFY(paints.region.contains(ToQRect(g.TopLeftStand())));
+    QVERIFY(paints.region.contains(ToQRect(g.BottomRightStand())));
+    QVERIFY(!paints.region.intersects(ToQRect(g.Frame()).adjusted(1, 1, -1, -1)));
+    QVERIFY(!paints.region.contains(ToQRect(g.LowerLeftBox()).center()));
+    h.game().view.mode = ViewMode::Editing;
+    answer = QColor(91, 60, 30);
+    paints.Reset();
+    commands.ChooseColour(32816);
+    paints.Settle();
+    QVERIFY(paints.region.contains(ToQRect(g.LowerLeftBox())));
+    h.game().view.mode = ViewMode::Viewing;
+
+    // The background: the whole view.
+    answer = QColor(20, 20, 20);
+    paints.Reset();
+    commands.ChooseColour(32801);
+    paints.Settle();
+    QVERIFY(paints.region.contains(view->rect()));
+  }
+
+  void ANewColourIsPainted() {
+    Harness h;
+    QVERIFY(h.OpenRecord(dir_));
+    h.game().settings.lastMoveMark = 2;
+    JumpToMove(h.game(), 4);
+    BoardView* view = h.window().boardView();
+    const BoardGeometry g = view->Geometry();
+    PieceImages images;
+    ColourFontCommands commands(h.game(), WindowRedraws(h.window(), images, h.game()), nullptr);
+    QColor answer;
+    commands.SetColourChooser([&](const QColor&) { return std::optional<QColor>(answer); });
+    // In marking mode 2 the last piece takes the new colour at once.
+    const int square = LastMoveSquare(h.game());
+    QVERIFY(square != 0);
+    const Rect cell = g.SquareRect(square, h.game().view.rotated);
+    answer = QColor(0, 0, 255);
+    QCOMPARE(CountPixels(view->RenderImage(), cell, answer.rgb()), 0);
+    commands.ChooseColour(32802);
+    QVERIFY(CountPixels(view->RenderImage(), cell, answer.rgb()) > 20);
+
+    const QPoint boardPoint(g.Frame().left + 2, g.Frame().top + 2);
+    QImage before = view->RenderImage();
+    QCOMPARE(QColor(before.pixel(boardPoint)), QColor(228, 132, 0));
+    answer = QColor(10, 200, 30);
+    commands.ChooseColour(32787);
+    QCOMPARE(QColor(view->RenderImage().pixel(boardPoint)), answer);
+  }
+
+  void ANewRecordFontIsShown() {
+    Harness h;
+    QVERIFY(h.OpenRecord(dir_));
+    RecordWindow* record = h.window().recordWindow();
+    PieceImages images;
+    ColourFontCommands commands(h.game(), WindowRedraws(h.window(), images, h.game()), nullptr);
+    commands.SetFontChooser([](const QFont& f, int) {
+      QFont big = f;
+      big.setPointSize(20);
+      return std::optional<QFont>(big);
+    });
+    PaintCounter paints(record);
+    const QImage before = record->grab().toImage();
+    paints.Reset();
+    commands.ChooseFont(32814);
+    paints.Settle();
+    QVERIFY(paints.count > 0);
+    QCOMPARE(h.game().settings.recordFont.size, -27);
+    QVERIFY(record->grab().toImage() != before);
+  }
+
+  // The real dialogs: the colour dialog starts from the current colour, the
+  // font dialog of the coordinates puts a size above 16 points back to 16.
+  void TheDialogsThemselves() {
+    Harness h;
+    QStringList log;
+    ColourFontCommands commands(h.game(), Recorder(log), &h.window());
+    QColor started;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      started = d->currentColor();
+      d->setCurrentColor(QColor(40, 50, 60));
+      d->accept();
+    });
+    commands.ChooseColour(32801);
+    QCOMPARE(started, QColor(128, 128, 128));
+    QCOMPARE(h.game().settings.backgroundColour, (Rgb{40, 50, 60}));
+
+    double shownSize = 0;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      QFont big = d->currentFont();
+      big.setPointSize(30);
+      d->setCurrentFont(big);
+      shownSize = d->currentFont().pointSizeF();
+      d->accept();
+    });
+    commands.ChooseFont(32815);
+    QCOMPARE(shownSize, 16.0);
+    QCOMPARE(h.game().settings.coordinateFont.size, -21);
+    QCOMPARE(log.join(' '), QString("view board"));
+  }
+
+  void EnablingByMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("disabled");
+    QTest::newRow("viewing") << int(ViewMode::Viewing) << "";
+    QTest::newRow("editing") << int(ViewMode::Editing) << "";
+    QTest::newRow("playing lifted") << int(ViewMode::PlayingLifted) << "32816 32813 32814 32815";
+    QTest::newRow("editing lifted") << int(ViewMode::EditingLifted) << "32816 32813 32814 32815";
+    QTest::newRow("preview") << int(ViewMode::Preview) << "32816 32813 32814 32815 32828";
+  }
+  void EnablingByMode() {
+    QFETCH(int, mode);
+    QFETCH(QString, disabled);
+    Harness h;
+    h.game().view.mode = ViewMode(mode);
+    h.window().RefreshCommandStates();
+    QStringList off;
+    for (int id : {32787, 32816, 32802, 32809, 32801, 32799, 32813, 32814, 32815, 32828}) {
+      QAction* a = h.window().Action(id);
+      QVERIFY(a);
+      if (!a->isEnabled()) off << QString::number(id);
+    }
+    QCOMPARE(off.join(' '), disabled);
+  }
+
+  // The window's commands keep their choices in the settings file for the
+  // next start.
+  void ChoicesLastToTheNextStart() {
+    {
+      Harness h;
+      PieceImages images;
+      ColourFontCommands commands(h.game(), WindowRedraws(h.window(), images, h.game()), nullptr);
+      commands.SetColourChooser(
+          [](const QColor&) { return std::optional<QColor>(QColor(7, 8, 9)); });
+      commands.SetFontChooser([](const QFont&, int) {
+        QFont f(U("IPAMincho"));
+        f.setPointSize(12);
+        return std::optional<QFont>(f);
+      });
+      for (int id : {32787, 32816, 32802, 32809, 32801}) commands.ChooseColour(id);
+      for (int id : {32799, 32813, 32814, 32815}) commands.ChooseFont(id);
+    }
+    Harness next;
+    const Settings& s = next.game().settings;
+    for (const Rgb& c :
+         {s.boardColour, s.standColour, s.lastPieceColour, s.lastMoveColour, s.backgroundColour})
+      QCOMPARE(c, (Rgb{7, 8, 9}));
+    for (const FontSetting& f : {s.infoFont, s.statusFont, s.recordFont, s.coordinateFont})
+      QCOMPARE(f, (FontSetting{"IPAMincho", -16, 400, 0}));
+    QCOMPARE(next.window().statusBar()->font().pixelSize(), 16);
+  }
+};
+
+QTEST_MAIN(ColourFontTest)
+#include "colour_font_test.moc"
