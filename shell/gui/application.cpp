@@ -1,10 +1,12 @@
 #include "shell/gui/application.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/clipboard_commands.h"
 #include "display/main_window.h"
 #include "display/piece_images.h"
 #include "display/qt_text.h"
@@ -15,6 +17,8 @@
 #include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
+#include "shell/gui/output_commands.h"
+#include "shell/gui/print_job.h"
 #include "shell/gui/sound.h"
 
 namespace tovu {
@@ -98,6 +102,7 @@ void Application::StartUp() {
   window_->PlaceWindow();
   window_->CreateRecordWindow();
   window_->RestoreToolbarState();
+  InstallOutputCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
@@ -119,7 +124,7 @@ void Application::ProcessCommandLine() {
       window_->recordWindow()->FollowCurrentMove();
     }
   } else if (c.paste) {
-    NotYet("-C (paste from the clipboard)");
+    PasteFromClipboard(*window_, game_, document_);
   }
   if (c.replay) {
     ReplayControl* replay = window_->replayControl();
@@ -130,7 +135,9 @@ void Application::ProcessCommandLine() {
   } else if (c.boardEditing) {
     NotYet("-B (board editing)");
   } else if (c.print) {
-    NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
+    // Printed on the default printer without a dialog; then the program ends.
+    PrintJob(game_, PrintsRecord(c.file) ? PrintRecord : PrintBoard, false, window_.get());
+    QTimer::singleShot(0, window_.get(), &QWidget::close);
   }
   window_->RefreshCommandStates();
 }
