@@ -7,6 +7,7 @@
 #include "display/board_image.h"
 #include "shell/command_line.h"
 #include "shell/gui/application.h"
+#include "shell/gui/print_job.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A picture needs no display.
-  if (commandLine.image && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if ((commandLine.image || commandLine.pdf) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setOrganizationName("MORIGANE");
@@ -36,6 +37,15 @@ int main(int argc, char** argv) {
     const int move = commandLine.moveRequested ? commandLine.move : 0;
     if (!tovu::WriteBoardImage(commandLine.file, move, commandLine.rotate, commandLine.imageOut,
                                error)) {
+      std::fprintf(stderr, "tovu: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (commandLine.pdf) {
+    const int move = commandLine.moveRequested ? commandLine.move : 0;
+    if (!tovu::WritePagePdf(commandLine.file, move, commandLine.pdfRecord, commandLine.pdfOut,
+                            error)) {
       std::fprintf(stderr, "tovu: %s\n", error.c_str());
       return 1;
     }

@@ -16,6 +16,8 @@
 
 #include "display/fonts.h"
 #include "display/qt_text.h"
+#include "formats/record_open.h"
+#include "model/navigation.h"
 #include "model/text.h"
 #include "model/view_commands.h"
 #include "shell/date_time.h"
@@ -183,6 +185,21 @@ bool PrintPageToPdf(Game& game, int kind, const QString& path, std::string& erro
     return false;
   }
   return true;
+}
+
+bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
+                  std::string& error) {
+  Game game;
+  std::string readError;
+  const OpenResult result = OpenRecordFile(game, recordPath, readError);
+  if (result != Opened) {
+    error = recordPath + (result == CannotOpen ? ": cannot open" : "");
+    if (!readError.empty()) error += ": " + Cp932ToUtf8(readError);
+    return false;
+  }
+  game.GoToStart();
+  JumpToMove(game, move < 0 ? 0 : move);
+  return PrintPageToPdf(game, record ? PrintRecord : PrintBoard, FromFileName(outPdf), error);
 }
 
 }  // namespace tovu

@@ -38,4 +38,9 @@ bool PrintOnPrinter(Game& game, int kind, QPrinter& printer, QWidget* window);
 // `error` (UTF-8) when the file cannot be written.
 bool PrintPageToPdf(Game& game, int kind, const QString& path, std::string& error);
 
+// `tovu --pdf`: opens `recordPath`, shows move `move` and prints the board
+// (or with `record` the record) into `outPdf`. False with `error` (UTF-8).
+bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
+                  std::string& error);
+
 }  // namespace tovu
