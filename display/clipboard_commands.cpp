@@ -49,36 +49,51 @@ void CopyToClipboard(Game& game, int command, DateAndTime& dateTime) {
   game.ui().ShowStatusText(CopyStatusText(command));
 }
 
-QImage BoardPicture(MainWindow& window, const Game& game) {
-  BoardView* view = window.boardView();
-  const QImage whole = view->RenderImage(1.0);
+QImage BoardPicture(BoardView& view, const Game& game) {
+  const QImage whole = view.RenderImage(1.0);
   const int offset = game.view.mode == ViewMode::Preview ? 20 : 0;
   return whole.copy(0, offset, whole.width() - 1, whole.height() - offset - 1);
 }
 
-void CopyBitmap(MainWindow& window, Game& game) {
+void CopyBitmap(BoardView& view, Game& game) {
   QClipboard* clip = QGuiApplication::clipboard();
   if (!clip) {
     ErrorBox(game.ui(), ClipboardUnavailableText(), kProductName);
     return;
   }
-  const QImage picture = BoardPicture(window, game);
+  const QImage picture = BoardPicture(view, game);
   if (picture.isNull()) return;
   clip->setImage(picture);
   game.ui().ShowStatusText(Sj("クリップボードへビットマップを出力しました。"));
 }
 
-void PasteFromClipboard(MainWindow& window, Game& game, Document& document) {
-  if (!document.SaveModified()) return;
+int PasteClipboard(Game& game, Document& document) {
+  if (!document.SaveModified()) return -1;
   QClipboard* clip = QGuiApplication::clipboard();
   const QMimeData* data = clip ? clip->mimeData() : nullptr;
   if (!data || !data->hasText()) {
     ErrorBox(game.ui(), ClipboardUnavailableText(), Sj("エラー"));
-    return;
+    return -1;
   }
+  // Text from other programs comes as Unicode; CP932 is made here.
   const std::string text = ToCp932(data->text());
-  if (text.empty()) return;
-  PasteText(game, text);
+  if (text.empty()) return -1;
+  // Read into a copy: a text that breaks off leaves the record as it was.
+  Game pasted = game;
+  const int result = PasteText(pasted, text);
+  if (result == 0) {
+    game.board = pasted.board;
+    game.record = pasted.record;
+    game.view = pasted.view;
+  }
+  game.ui().DrawBoard();
+  game.ui().RefreshRecordWindow();
+  game.ui().UpdateTitle();
+  return result;
+}
+
+void PasteFromClipboard(MainWindow& window, Game& game, Document& document) {
+  if (PasteClipboard(game, document) < 0) return;
   window.UpdateTitle();
   if (window.recordWindow()) window.recordWindow()->RefreshRecordWindow();
   window.boardView()->update();
@@ -91,7 +106,8 @@ void InstallClipboardCommands(MainWindow& window, Game& game, Document& document
     window.SetCommandHandler(
         c.id, [&game, dateTime, command] { CopyToClipboard(game, command, *dateTime); });
   }
-  window.SetCommandHandler(kBitmapCopy, [&window, &game] { CopyBitmap(window, game); });
+  window.SetCommandHandler(kBitmapCopy,
+                           [&window, &game] { CopyBitmap(*window.boardView(), game); });
   window.SetCommandHandler(
       kPaste, [&window, &game, &document] { PasteFromClipboard(window, game, document); });
 }

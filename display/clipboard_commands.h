@@ -11,6 +11,7 @@
 
 namespace tovu {
 
+class BoardView;
 class Document;
 class MainWindow;
 
@@ -20,12 +21,15 @@ void CopyToClipboard(Game& game, int command, DateAndTime& dateTime);
 
 // The board view as painted, one pixel narrower and shorter, and 20 pixels
 // lower in the print preview.
-QImage BoardPicture(MainWindow& window, const Game& game);
+QImage BoardPicture(BoardView& view, const Game& game);
 // That picture on the clipboard, with its status text.
-void CopyBitmap(MainWindow& window, Game& game);
+void CopyBitmap(BoardView& view, Game& game);
 
 // The paste command: the save question first, then the clipboard's text read
-// as a record or board; the title, record window and board renewed.
+// as a record or board. Returns PasteText's result, or -1 when nothing was
+// read (cancelled, no text on the clipboard, an empty text).
+int PasteClipboard(Game& game, Document& document);
+// The same from the window: the title, record window and board renewed.
 void PasteFromClipboard(MainWindow& window, Game& game, Document& document);
 
 // The clipboard's text as CP932 (empty without text).
