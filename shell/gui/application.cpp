@@ -1,8 +1,8 @@
 #include "shell/gui/application.h"
 
 #include <QDir>
-#include <QTimer>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 

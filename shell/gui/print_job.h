@@ -6,8 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "formats/page_layout.h"
 #include "model/game.h"
-#include "shell/page_layout.h"
 
 class QPainter;
 class QPaintDevice;

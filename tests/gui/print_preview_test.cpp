@@ -14,10 +14,10 @@
 #include "display/print_preview.h"
 #include "display/qt_text.h"
 #include "display/record_window.h"
+#include "formats/page_layout.h"
 #include "model/text.h"
 #include "model/view_commands.h"
 #include "shell/gui/application.h"
-#include "shell/page_layout.h"
 
 using namespace tovu;
 

@@ -1,4 +1,4 @@
-#include "shell/page_layout.h"
+#include "formats/page_layout.h"
 
 #include "formats/move_text.h"
 #include "formats/vocabulary.h"
