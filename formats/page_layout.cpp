@@ -1,5 +1,6 @@
 #include "formats/page_layout.h"
 
+#include "formats/export_template.h"
 #include "formats/move_text.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
@@ -67,7 +68,13 @@ class PageBuilder {
       Draw(pending);
       pending.clear();
       if (++i >= tpl.size()) break;
-      Code(tpl[i]);
+      if (tpl[i] == '"') {
+        // A file named in quotes means nothing on paper: the name is passed over.
+        const std::size_t close = tpl.find('"', i + 1);
+        i = close == std::string::npos ? tpl.size() : close;
+        continue;
+      }
+      if (!Code(tpl[i])) i = PassOverCode(tpl, i);
     }
     Draw(pending);
     return std::move(items_);
@@ -105,7 +112,8 @@ class PageBuilder {
     x_ = g_.X;
   }
 
-  void Code(char code) {
+  // False for a code that stands for nothing.
+  bool Code(char code) {
     const GameRecord& r = game_.record;
     const int m = game_.board.plyCount;
     switch (code) {
@@ -201,8 +209,9 @@ class PageBuilder {
         Draw("%");
         break;
       default:
-        break;
+        return false;
     }
+    return true;
   }
 
   void Diagram(int T) {

@@ -157,6 +157,12 @@ TEST(BoardPage, EveryTemplateCode) {
   EXPECT_EQ(texts, want);
 }
 
+TEST(BoardPage, QuotedNamesAndUnknownTwoByteCodesDrawNothing) {
+  Game game;
+  game.settings.printBoardTemplate = Sj("a%\"file.txt\"b%漢c%");
+  EXPECT_EQ(Texts(Layout(game, PrintBoard)), (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST(BoardPage, MoveCodesOfBothForms) {
   Game game;
   FillRecord(game, GoldShuttle(3));
