@@ -16,6 +16,7 @@
 
 #include "display/fonts.h"
 #include "display/qt_text.h"
+#include "formats/record_file_names.h"
 #include "formats/record_open.h"
 #include "model/navigation.h"
 #include "model/text.h"
@@ -188,8 +189,9 @@ bool PrintPageToPdf(Game& game, int kind, const QString& path, std::string& erro
 }
 
 bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
-                  std::string& error) {
+                  std::string& error, const Settings* settings) {
   Game game;
+  if (settings) game.settings = *settings;
   std::string readError;
   const OpenResult result = OpenRecordFile(game, recordPath, readError);
   if (result != Opened) {
@@ -197,6 +199,9 @@ bool WritePagePdf(const std::string& recordPath, int move, bool record, const st
     if (!readError.empty()) error += ": " + Cp932ToUtf8(readError);
     return false;
   }
+  // Named as opening the file names it, for %f and %F.
+  game.record.recordName = RecordNameOf(recordPath);
+  game.settings.recordFolder = RecordFolderOf(recordPath);
   game.GoToStart();
   JumpToMove(game, move < 0 ? 0 : move);
   return PrintPageToPdf(game, record ? PrintRecord : PrintBoard, FromFileName(outPdf), error);

@@ -39,8 +39,9 @@ bool PrintOnPrinter(Game& game, int kind, QPrinter& printer, QWidget* window);
 bool PrintPageToPdf(Game& game, int kind, const QString& path, std::string& error);
 
 // `tovu --pdf`: opens `recordPath`, shows move `move` and prints the board
-// (or with `record` the record) into `outPdf`. False with `error` (UTF-8).
+// (or with `record` the record) into `outPdf`, with `settings` when given.
+// False with `error` (UTF-8).
 bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
-                  std::string& error);
+                  std::string& error, const Settings* settings = nullptr);
 
 }  // namespace tovu
