@@ -1,6 +1,8 @@
 #include "display/board_image.h"
 
 #include <QImageWriter>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include "display/board_view.h"
 #include "display/piece_images.h"
@@ -30,6 +32,22 @@ bool WriteBoardImage(const std::string& recordPath, int move, bool rotated,
   PieceImages images;
   images.Load(game.settings);
   BoardView view(game, images);
+  if (QString(FromFileName(outPng)).endsWith(".svg", Qt::CaseInsensitive)) {
+    // Painted as vectors where the view draws lines and text, for documents that scale.
+    QSvgGenerator svg;
+    svg.setFileName(FromFileName(outPng));
+    const QSize size = view.RenderImage(1.0).size();
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+      error = outPng + ": cannot write";
+      return false;
+    }
+    view.Paint(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return true;
+  }
   QImage image = view.RenderImage(scale);
   QImageWriter writer(FromFileName(outPng), "png");
   if (!writer.write(image)) {

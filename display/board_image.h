@@ -1,6 +1,6 @@
 // The board view as a picture file: a record shown at one of its moves,
 // painted exactly as the window paints it, written as PNG without opening a
-// window (`tovu --image`).
+// window (`tovu --image`); a name ending in ".svg" gives SVG instead.
 #pragma once
 
 #include <string>

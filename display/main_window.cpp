@@ -18,6 +18,7 @@
 #include "display/qt_text.h"
 #include "display/record_window.h"
 #include "display/replay_control.h"
+#include "formats/clipboard_text.h"
 #include "formats/document.h"
 #include "model/navigation.h"
 #include "shell/gui/recent_files.h"
@@ -254,7 +255,7 @@ CommandState MainWindow::CurrentCommandState() const {
   s.replayRunning = game_.view.replayRunning;
   TakeRecordState(game_.record, game_.board.plyCount, s);
   const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-  s.clipboardHasText = clip && clip->hasText();
+  s.clipboardHasText = clip && clip->hasText() && PasteAvailable(ToCp932(clip->text()), game_.view);
   s.recentCount = recent_.Count();
   s.rotated = game_.view.rotated;
   s.commentPaneShown = set.showComment != 0;
@@ -306,7 +307,8 @@ void MainWindow::RefreshCommandStates() {
   }
   // While a replay loop runs, the first four menus are closed to the user.
   for (int i = 0; i < 4 && i < topMenus_.size(); ++i)
-    topMenus_[i]->menuAction()->setEnabled(!state.replayRunning);
+    topMenus_[i]->menuAction()->setEnabled(
+        !state.replayRunning && !(state.mode == ViewMode::Preview && (i == 2 || i == 3)));
   UpdateMenuTexts();
 }
 

@@ -39,6 +39,7 @@ class Parser {
       }
     }
     if (out_.image && out_.file.empty()) return Fail(error, "--image needs a record file");
+    if (out_.pdf && out_.file.empty()) return Fail(error, "--pdf needs a record file");
     return true;
   }
 
@@ -193,6 +194,12 @@ class Parser {
       out_.image = true;
       return true;
     }
+    if (name == "--pdf") {
+      if (!Value(attached, name, out_.pdfOut, error)) return false;
+      out_.pdf = true;
+      return true;
+    }
+    if (name == "--record") return flag(out_.pdfRecord);
     if (name == "--window-x") return number(true, out_.windowX);
     if (name == "--window-y") return number(false, out_.windowY);
     if (name == "--record-x") return number(true, out_.recordX);
@@ -238,7 +245,11 @@ std::string CommandLineHelp() {
          "  -KX N, --record-x N      record window left edge\n"
          "  -KY N, --record-y N      record window top edge\n"
          "      --image OUT.png FILE [+N] [--rotate]\n"
-         "                           write the board at move N of FILE as a PNG and exit\n"
+         "                           write the board at move N of FILE as a PNG (or, for\n"
+         "                           a name ending in .svg, as SVG) and exit\n"
+         "      --pdf OUT.pdf FILE [+N] [--record]\n"
+         "                           print the board at move N (or the record) of FILE\n"
+         "                           into a PDF and exit\n"
          "  -h, --help               show this help and exit\n"
          "  -v, --version            show the version and exit\n";
 }

@@ -29,6 +29,10 @@ struct CommandLine {
   bool image = false;
   std::string imageOut;
   bool rotate = false;
+  // --pdf OUT.pdf FILE [+N] [--record]: print the board (or the record) into a PDF and exit.
+  bool pdf = false;
+  std::string pdfOut;
+  bool pdfRecord = false;
 
   // True when the window has something to carry out after start-up.
   bool HasRequests() const {

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "display/board_input.h"
+#include "display/clipboard_commands.h"
 #include "display/main_window.h"
 #include "display/piece_images.h"
 #include "display/qt_text.h"
@@ -18,18 +20,12 @@
 #include "model/text.h"
 #include "model/view_commands.h"
 #include "shell/gui/editing_commands.h"
+#include "shell/gui/output_commands.h"
 #include "shell/gui/play_commands.h"
+#include "shell/gui/print_job.h"
 #include "shell/gui/sound.h"
 
 namespace tovu {
-namespace {
-
-// Requests whose commands the program does not carry out yet say so.
-void NotYet(const char* request) {
-  std::fprintf(stderr, "tovu: %s is not available yet\n", request);
-}
-
-}  // namespace
 
 Application::Application(const CommandLine& commandLine, const std::string& programPath)
     : commandLine_(commandLine),
@@ -106,6 +102,7 @@ void Application::StartUp() {
   InstallBoardInput(*window_, game_);
   InstallEditingCommands(*this);
   InstallSettingsCommands(*window_, game_, *images_, ui_);
+  InstallOutputCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
@@ -127,7 +124,7 @@ void Application::ProcessCommandLine() {
       window_->recordWindow()->FollowCurrentMove();
     }
   } else if (c.paste) {
-    NotYet("-C (paste from the clipboard)");
+    PasteFromClipboard(*window_, game_, document_);
   }
   if (c.replay) {
     ReplayControl* replay = window_->replayControl();
@@ -138,7 +135,9 @@ void Application::ProcessCommandLine() {
   } else if (c.boardEditing) {
     StartBoardEditing(*this);
   } else if (c.print) {
-    NotYet(PrintsRecord(c.file) ? "-P (printing the record)" : "-P (printing the board)");
+    // Printed on the default printer without a dialog; then the program ends.
+    PrintJob(game_, PrintsRecord(c.file) ? PrintRecord : PrintBoard, false, window_.get());
+    QTimer::singleShot(0, window_.get(), &QWidget::close);
   }
   window_->RefreshCommandStates();
 }

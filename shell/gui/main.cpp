@@ -1,12 +1,17 @@
 // The program's entry point: the command line, then the application.
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "display/board_image.h"
+#include "display/qt_text.h"
 #include "shell/command_line.h"
 #include "shell/gui/application.h"
+#include "shell/gui/print_job.h"
+#include "shell/settings_file.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +30,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A picture needs no display.
-  if (commandLine.image && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if ((commandLine.image || commandLine.pdf) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setOrganizationName("MORIGANE");
@@ -36,6 +41,26 @@ int main(int argc, char** argv) {
     const int move = commandLine.moveRequested ? commandLine.move : 0;
     if (!tovu::WriteBoardImage(commandLine.file, move, commandLine.rotate, commandLine.imageOut,
                                error)) {
+      std::fprintf(stderr, "tovu: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (commandLine.pdf) {
+    const int move = commandLine.moveRequested ? commandLine.move : 0;
+    // The page as the user's printer would get it: with the user's settings.
+    tovu::Settings settings;
+    const std::string folder =
+        tovu::ProgramFolder(QApplication::applicationFilePath().toStdString(),
+                            tovu::ToFileName(QDir::currentPath()) + "/");
+    const std::string base =
+        commandLine.baseGiven ? tovu::SettingsBase(commandLine.base) : tovu::kDefaultSettingsBase;
+    tovu::LoadSettings(
+        tovu::LocateSettingsFile(folder, base, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))
+            .path,
+        settings);
+    if (!tovu::WritePagePdf(commandLine.file, move, commandLine.pdfRecord, commandLine.pdfOut,
+                            error, &settings)) {
       std::fprintf(stderr, "tovu: %s\n", error.c_str());
       return 1;
     }

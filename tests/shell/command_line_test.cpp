@@ -100,6 +100,19 @@ TEST(CommandLine, ImageRequest) {
   EXPECT_TRUE(c.rotate);
 }
 
+TEST(CommandLine, PdfRequest) {
+  CommandLine c = Parse({"--pdf", "out.pdf", "a.kif", "+7"});
+  EXPECT_TRUE(c.pdf);
+  EXPECT_EQ(c.pdfOut, "out.pdf");
+  EXPECT_EQ(c.file, "a.kif");
+  EXPECT_EQ(c.move, 7);
+  EXPECT_FALSE(c.pdfRecord);
+  c = Parse({"--pdf=r.pdf", "--record", "a.tov"});
+  EXPECT_EQ(c.pdfOut, "r.pdf");
+  EXPECT_TRUE(c.pdfRecord);
+  EXPECT_NE(CommandLineHelp().find("--pdf"), std::string::npos);
+}
+
 TEST(CommandLine, HelpVersionAndDoubleDash) {
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"-h"}).help);
@@ -132,6 +145,8 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"a.tov", "+3x"}, "not a move number: +3x"},
       {{"--image", "out.png"}, "--image needs a record file"},
       {{"--image"}, "--image needs a value"},
+      {{"--pdf", "out.pdf"}, "--pdf needs a record file"},
+      {{"--pdf"}, "--pdf needs a value"},
       {{"--window-x", "left"}, "--window-x needs a number"},
       {{"--paste=yes"}, "--paste takes no value"},
       {{"--base="}, "--base needs a value"},

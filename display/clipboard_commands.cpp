@@ -1,0 +1,115 @@
+#include "display/clipboard_commands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <memory>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "formats/clipboard_text.h"
+#include "formats/document.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+
+namespace tovu {
+namespace {
+
+constexpr int kBitmapCopy = 32859;
+constexpr int kPaste = 32807;
+
+struct CopyCommandId {
+  int id;
+  int command;
+};
+constexpr CopyCommandId kCopyCommands[] = {
+    {32805, CopyTov},   {32808, CopyTo2},          {32823, CopyZendok}, {40001, CopyEnglishRecord},
+    {32806, CopyBoard}, {40000, CopyEnglishBoard}, {32824, CopyMail1},  {32825, CopyMail2},
+};
+
+}  // namespace
+
+std::string ClipboardText() {
+  QClipboard* clip = QGuiApplication::clipboard();
+  if (!clip) return "";
+  return ToCp932(clip->text());
+}
+
+void CopyToClipboard(Game& game, int command, DateAndTime& dateTime) {
+  QClipboard* clip = QGuiApplication::clipboard();
+  if (!clip) {
+    ErrorBox(game.ui(), ClipboardUnavailableText(), ClipboardErrorCaption(command));
+    return;
+  }
+  std::string text;
+  BuildCopyText(game, command, dateTime, text);
+  clip->setText(FromCp932(text));
+  game.ui().ShowStatusText(CopyStatusText(command));
+}
+
+QImage BoardPicture(BoardView& view, const Game& game) {
+  const QImage whole = view.RenderImage(1.0);
+  const int offset = game.view.mode == ViewMode::Preview ? 20 : 0;
+  return whole.copy(0, offset, whole.width() - 1, whole.height() - offset - 1);
+}
+
+void CopyBitmap(BoardView& view, Game& game) {
+  QClipboard* clip = QGuiApplication::clipboard();
+  if (!clip) {
+    ErrorBox(game.ui(), ClipboardUnavailableText(), kProductName);
+    return;
+  }
+  const QImage picture = BoardPicture(view, game);
+  if (picture.isNull()) return;
+  clip->setImage(picture);
+  game.ui().ShowStatusText(Sj("クリップボードへビットマップを出力しました。"));
+}
+
+int PasteClipboard(Game& game, Document& document) {
+  if (!document.SaveModified()) return -1;
+  QClipboard* clip = QGuiApplication::clipboard();
+  const QMimeData* data = clip ? clip->mimeData() : nullptr;
+  if (!data || !data->hasText()) {
+    ErrorBox(game.ui(), ClipboardUnavailableText(), Sj("エラー"));
+    return -1;
+  }
+  // Text from other programs comes as Unicode; CP932 is made here.
+  const std::string text = ToCp932(data->text());
+  if (text.empty()) return -1;
+  // Read into a copy: a text that breaks off leaves the record as it was.
+  Game pasted = game;
+  const int result = PasteText(pasted, text);
+  if (result == 0) {
+    game.board = pasted.board;
+    game.record = pasted.record;
+    game.view = pasted.view;
+  }
+  game.ui().DrawBoard();
+  game.ui().RefreshRecordWindow();
+  game.ui().UpdateTitle();
+  return result;
+}
+
+void PasteFromClipboard(MainWindow& window, Game& game, Document& document) {
+  if (PasteClipboard(game, document) < 0) return;
+  window.UpdateTitle();
+  if (window.recordWindow()) window.recordWindow()->RefreshRecordWindow();
+  window.boardView()->update();
+}
+
+void InstallClipboardCommands(MainWindow& window, Game& game, Document& document) {
+  auto dateTime = std::make_shared<DateAndTime>(TakeDateAndTime(game.clock()));
+  for (const CopyCommandId& c : kCopyCommands) {
+    const int command = c.command;
+    window.SetCommandHandler(
+        c.id, [&game, dateTime, command] { CopyToClipboard(game, command, *dateTime); });
+  }
+  window.SetCommandHandler(kBitmapCopy,
+                           [&window, &game] { CopyBitmap(*window.boardView(), game); });
+  window.SetCommandHandler(
+      kPaste, [&window, &game, &document] { PasteFromClipboard(window, game, document); });
+}
+
+}  // namespace tovu

@@ -1,0 +1,188 @@
+#include "display/print_preview.h"
+
+#include <QAction>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QToolBar>
+#include <cmath>
+
+#include "display/board_view.h"
+#include "display/fonts.h"
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "display/replay_control.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+#include "shell/gui/print_job.h"
+
+namespace tovu {
+namespace {
+
+enum : int {
+  CmdPrintBoard = 32811,
+  CmdPrintRecord = 32818,
+  CmdPreviewBoard = 32810,
+  CmdPreviewRecord = 32817,
+};
+
+// The paper of the default printer; A4 where the system has no printer, so
+// the preview still shows a page.
+QSizeF PaperMillimetres() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  const QPageSize size = info.isNull() ? QPageSize(QPageSize::A4) : info.defaultPageSize();
+  return size.size(QPageSize::Millimeter);
+}
+
+}  // namespace
+
+PrintPreview::PrintPreview(MainWindow& window, Game& game)
+    : QObject(&window), window_(window), game_(game) {
+  bar_ = new QToolBar(&window);
+  bar_->setObjectName("PreviewBar");
+  bar_->setMovable(false);
+  bar_->addAction(FromCp932(Sj("印刷(&P)...")), this, &PrintPreview::Print);
+  bar_->addAction(FromCp932(Sj("ﾌｫﾝﾄ(&F)...")), this, &PrintPreview::ChooseFont);
+  bar_->addAction(FromCp932(Sj("閉じる(&C)")), this, &PrintPreview::Close);
+  window.addToolBar(Qt::TopToolBarArea, bar_);
+  bar_->hide();
+  window.boardView()->installEventFilter(this);
+}
+
+bool PrintPreview::Active() const {
+  return game_.view.mode == ViewMode::Preview;
+}
+
+void PrintPreview::PrintCommand(int kind) {
+  // Not while the replay window runs its automatic replay.
+  if (game_.view.mode == ViewMode::Replaying && window_.CurrentCommandState().replayRunning) return;
+  kind_ = kind;
+  PrintJob(game_, kind_, true, &window_);
+}
+
+void PrintPreview::SetPreviewMenusEnabled(bool enabled) {
+  const QList<QAction*> top = window_.menuBar()->actions();
+  for (int i : {2, 3})
+    if (i < top.size()) top[i]->setEnabled(enabled);
+  if (top.size() > 4 && top[4]->menu()) {
+    for (QAction* a : top[4]->menu()->actions()) {
+      if (!a->menu()) continue;
+      const std::string text = ToCp932(a->text());
+      if (text.rfind(Sj("色の設定"), 0) == 0 || text.rfind(Sj("フォントの設定"), 0) == 0)
+        a->setEnabled(enabled);
+    }
+  }
+}
+
+void PrintPreview::Enter(int kind) {
+  if (!Active()) {
+    mainToolbarShown_ = window_.mainToolbar() && window_.mainToolbar()->isVisible();
+    replayToolbarShown_ = window_.replayToolbar() && window_.replayToolbar()->isVisible();
+  }
+  if (window_.mainToolbar()) window_.mainToolbar()->hide();
+  if (window_.replayToolbar()) window_.replayToolbar()->hide();
+  bar_->show();
+  if (game_.view.mode == ViewMode::Replaying) {
+    ReplayControl* replay = window_.replayControl();
+    if (replay && replay->ReplayWindow()) replay->ReplayWindow()->close();
+    if (replay && replay->ReplayWindow() && replay->ReplayWindow()->isVisible()) {
+      bar_->hide();
+      if (mainToolbarShown_) window_.mainToolbar()->show();
+      if (replayToolbarShown_) window_.replayToolbar()->show();
+      return;
+    }
+  }
+  kind_ = kind;
+  if (!Active()) {
+    recordShownBefore_ = window_.recordWindow() && window_.recordWindow()->isVisible();
+    modeBefore_ = game_.view.mode;
+  }
+  game_.view.mode = ViewMode::Preview;
+  window_.UpdateTitle();
+  SetPreviewMenusEnabled(false);
+  if (window_.recordWindow()) window_.recordWindow()->hide();
+  window_.boardView()->SetPreviewPainter([this](QPainter& p) { PaintPage(p); });
+  window_.boardView()->update();
+  window_.RefreshCommandStates();
+}
+
+void PrintPreview::PaintPage(QPainter& painter) {
+  BoardView* view = window_.boardView();
+  const Rgb& bg = game_.settings.backgroundColour;
+  painter.fillRect(view->rect(), QColor(bg.r, bg.g, bg.b));
+  const QSizeF mm = PaperMillimetres();
+  const double scale = view->logicalDpiY() / 100.0;
+  const int width = static_cast<int>(static_cast<int>(mm.width() * 100 / 25.4) * scale);
+  const int height = static_cast<int>(static_cast<int>(mm.height() * 100 / 25.4) * scale);
+  DrawPage(painter, *view, game_, kind_, width, height, false);
+}
+
+void PrintPreview::Print() {
+  PrintJob(game_, kind_, true, &window_);
+}
+
+void PrintPreview::ChooseFont() {
+  const FontSetting& current = game_.settings.printFont;
+  QFont initial = FontFor(current);
+  initial.setPointSizeF(std::abs(current.size) * 72.0 / 100.0);
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, &window_);
+  if (!ok) return;
+  FontSetting chosen;
+  chosen.face = ToCp932(font.family());
+  // The print font's height counts hundredths of an inch.
+  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+  chosen.size = -static_cast<int>(std::lround(points * 100.0 / 72.0));
+  chosen.weight = font.weight();
+  chosen.italic = font.italic() ? 1 : 0;
+  game_.settings.printFont = chosen;
+  window_.boardView()->update();
+}
+
+void PrintPreview::Close() {
+  bar_->hide();
+  if (mainToolbarShown_ && window_.mainToolbar()) window_.mainToolbar()->show();
+  if (replayToolbarShown_ && window_.replayToolbar()) window_.replayToolbar()->show();
+  game_.view.mode = modeBefore_ == ViewMode::Preview ? ViewMode::Viewing : modeBefore_;
+  window_.boardView()->SetPreviewPainter(nullptr);
+  window_.UpdateTitle();
+  SetPreviewMenusEnabled(true);
+  if (recordShownBefore_) window_.ShowRecordWindow(true);
+  window_.boardView()->update();
+  window_.RefreshCommandStates();
+}
+
+bool PrintPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && Active()) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_C:
+        Close();
+        return true;
+      case Qt::Key_F:
+        ChooseFont();
+        return true;
+      case Qt::Key_P:
+        Print();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+PrintPreview* InstallPrintCommands(MainWindow& window, Game& game) {
+  auto* preview = new PrintPreview(window, game);
+  window.SetCommandHandler(CmdPrintBoard, [preview] { preview->PrintCommand(PrintBoard); });
+  window.SetCommandHandler(CmdPrintRecord, [preview] { preview->PrintCommand(PrintRecord); });
+  window.SetCommandHandler(CmdPreviewBoard, [preview] { preview->Enter(PrintBoard); });
+  window.SetCommandHandler(CmdPreviewRecord, [preview] { preview->Enter(PrintRecord); });
+  return preview;
+}
+
+}  // namespace tovu

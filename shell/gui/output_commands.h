@@ -1,0 +1,13 @@
+// Hooks the commands that take a record or position out of the program
+// (printing, the clipboard, mail) into the main window.
+#pragma once
+
+namespace tovu {
+
+class Application;
+class PrintPreview;
+
+// Returns the print preview, which the command line's print request uses.
+PrintPreview* InstallOutputCommands(Application& app);
+
+}  // namespace tovu

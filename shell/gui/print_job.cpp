@@ -1,0 +1,210 @@
+#include "shell/gui/print_job.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPen>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "display/fonts.h"
+#include "display/qt_text.h"
+#include "formats/record_file_names.h"
+#include "formats/record_open.h"
+#include "model/navigation.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+#include "shell/date_time.h"
+
+namespace tovu {
+namespace {
+
+constexpr int kPreviewOffset = 20;
+
+// Device pixels per page unit (0.01 inch).
+double UnitScale(const QPaintDevice& device) {
+  return device.logicalDpiY() / 100.0;
+}
+
+// The print font at the device's resolution; `weight` -1 keeps its own.
+QFont PrintFont(const Settings& settings, double scale, int weight = -1) {
+  FontSetting setting = settings.printFont;
+  if (weight >= 0) setting.weight = weight;
+  QFont font = FontFor(setting);
+  const int px = font.pixelSize() > 0 ? font.pixelSize() : 16;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(px * scale))));
+  return font;
+}
+
+// The abort dialog: "中止" stops further copies.
+class AbortDialog : public QDialog {
+ public:
+  explicit AbortDialog(QWidget* parent)
+      : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(FromCp932(kProductName));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(FromCp932(Sj("印刷の中止")), this));
+    auto* button = new QPushButton(FromCp932(Sj("中止")), this);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this] { aborted = true; });
+  }
+  bool aborted = false;
+};
+
+}  // namespace
+
+PageGeometry DevicePageGeometry(const QPaintDevice& device, const Settings& settings,
+                                bool onPaper) {
+  const double scale = UnitScale(device);
+  const QFontMetricsF fm(PrintFont(settings, scale), &device);
+  PageFontMetrics metrics;
+  metrics.averageCharWidth = static_cast<int>(fm.averageCharWidth() / scale);
+  metrics.height = static_cast<int>(fm.height() / scale);
+  metrics.externalLeading = static_cast<int>(std::max(0.0, fm.leading()) / scale);
+  return ComputePageGeometry(metrics, settings, onPaper ? 0 : kPreviewOffset);
+}
+
+void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, int kind, int width,
+              int height, bool onPaper) {
+  const double scale = UnitScale(device);
+  const int offset = onPaper ? 0 : static_cast<int>(kPreviewOffset * scale);
+  painter.save();
+  if (!onPaper) {
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, offset, width, height);
+  }
+  const PageGeometry g = DevicePageGeometry(device, game.settings, onPaper);
+  painter.setClipRect(QRect(0, offset, width, height));
+  const QFont font = PrintFont(game.settings, scale);
+  const QFontMetricsF fm(font, &device);
+  const DateAndTime dateTime = TakeDateAndTime(game.clock());
+  const auto measure = [&](const std::string& text) {
+    return static_cast<int>(std::lround(fm.horizontalAdvance(FromCp932(text)) / scale));
+  };
+  const std::vector<PageItem> items = LayoutPage(game, kind, g, dateTime, measure);
+  painter.setPen(QPen(Qt::black, 0));
+  for (const PageItem& item : items) {
+    if (item.kind == PageItem::Line) {
+      painter.setPen(item.thick ? QPen(Qt::black, 2 * scale) : QPen(Qt::black, 0));
+      painter.drawLine(QPointF(item.x * scale, item.y * scale),
+                       QPointF(item.x2 * scale, item.y2 * scale));
+      continue;
+    }
+    const QFont itemFont =
+        item.weight < 0 ? font : PrintFont(game.settings, scale, item.weight == 0 ? 400 : 700);
+    painter.setFont(itemFont);
+    painter.setPen(QPen(Qt::black, 0));
+    const double ascent = QFontMetricsF(itemFont, &device).ascent();
+    const QPointF at(item.x * scale, item.y * scale);
+    if (item.rotated) {
+      painter.save();
+      painter.translate(at);
+      painter.rotate(180);
+      painter.drawText(QPointF(0, ascent), FromCp932(item.text));
+      painter.restore();
+    } else {
+      painter.drawText(at + QPointF(0, ascent), FromCp932(item.text));
+    }
+  }
+  painter.restore();
+}
+
+bool PrintOnPrinter(Game& game, int kind, QPrinter& printer, QWidget* window) {
+  printer.setDocName(FromCp932(kind == PrintRecord ? Sj("Tovu/W95-棋譜") : Sj("Tovu/W95-盤面")));
+  int copies = 1;
+  if (printer.collateCopies() && printer.copyCount() > 1) {
+    // Collated copies are our own pages; the others the printer makes.
+    copies = printer.copyCount();
+    printer.setCopyCount(1);
+  }
+  AbortDialog* abort = nullptr;
+  if (window) {
+    abort = new AbortDialog(window);
+    abort->show();
+    window->setEnabled(false);
+    abort->setEnabled(true);
+    QApplication::processEvents();
+  }
+  bool ok = true;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ErrorBox(game.ui(), Sj("印刷エラー(StartDoc)"), kProductName);
+    ok = false;
+  } else {
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    for (int copy = 0; copy < copies; ++copy) {
+      if (abort) QApplication::processEvents();
+      if (abort && abort->aborted) break;
+      if (copy > 0 && !printer.newPage()) {
+        ErrorBox(game.ui(), Sj("印刷エラー(EndPage)"), kProductName);
+        ok = false;
+        break;
+      }
+      DrawPage(painter, printer, game, kind, page.width(), page.height(), true);
+    }
+    if (!painter.end() && ok) {
+      ErrorBox(game.ui(), Sj("印刷エラー(EndPage)"), kProductName);
+      ok = false;
+    }
+  }
+  if (window) window->setEnabled(true);
+  delete abort;
+  return ok;
+}
+
+void PrintJob(Game& game, int kind, bool askPrinter, QWidget* window) {
+  if (askPrinter) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintOnPrinter(game, kind, printer, window);
+    return;
+  }
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return;
+  QPrinter printer(info, QPrinter::HighResolution);
+  PrintOnPrinter(game, kind, printer, window);
+}
+
+bool PrintPageToPdf(Game& game, int kind, const QString& path, std::string& error) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  if (!PrintOnPrinter(game, kind, printer, nullptr)) {
+    error = "cannot write " + path.toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
+                  std::string& error, const Settings* settings) {
+  Game game;
+  if (settings) game.settings = *settings;
+  std::string readError;
+  const OpenResult result = OpenRecordFile(game, recordPath, readError);
+  if (result != Opened) {
+    error = recordPath + (result == CannotOpen ? ": cannot open" : "");
+    if (!readError.empty()) error += ": " + Cp932ToUtf8(readError);
+    return false;
+  }
+  // Named as opening the file names it, for %f and %F.
+  game.record.recordName = RecordNameOf(recordPath);
+  game.settings.recordFolder = RecordFolderOf(recordPath);
+  game.GoToStart();
+  JumpToMove(game, move < 0 ? 0 : move);
+  return PrintPageToPdf(game, record ? PrintRecord : PrintBoard, FromFileName(outPdf), error);
+}
+
+}  // namespace tovu

@@ -1,0 +1,78 @@
+// The output commands as the window carries them out: a copy command's text
+// on the clipboard, the paste command's enabling by the clipboard's text, and
+// a paste replacing the record.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+
+#include "display/main_window.h"
+#include "display/qt_text.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+#include "shell/gui/application.h"
+
+using namespace tovu;
+
+namespace {
+
+struct Harness {
+  Harness() : app(CommandLine{}, "/nonexistent/tovu") {
+    app.ui().messageBoxHook = [this](const std::string& text, const std::string&, int) {
+      boxes.push_back(text);
+      return static_cast<int>(IdOk);
+    };
+    app.StartUp();
+  }
+  ~Harness() { app.ShutDown(); }
+  Application app;
+  std::vector<std::string> boxes;
+};
+
+}  // namespace
+
+class OutputCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("MORIGANE");
+    QCoreApplication::setApplicationName("tovu");
+    QSettings().clear();
+  }
+
+  void PasteIsEnabledByTheClipboardText() {
+    Harness h;
+    MainWindow& w = h.app.window();
+    QGuiApplication::clipboard()->setText("KBS long enough text");
+    w.RefreshCommandStates();
+    QVERIFY(!w.Action(CmdPaste)->isEnabled());
+    QGuiApplication::clipboard()->setText("abc");
+    w.RefreshCommandStates();
+    QVERIFY(!w.Action(CmdPaste)->isEnabled());
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("先手：甲\n▲７六歩(77)\n"));
+    w.RefreshCommandStates();
+    QVERIFY(w.Action(CmdPaste)->isEnabled());
+  }
+
+  void CopyThenPasteThroughTheWindow() {
+    Harness h;
+    MainWindow& w = h.app.window();
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("先手：甲\n後手：乙\n▲７六歩(77)\n△３四歩(33)\n"));
+    w.RefreshCommandStates();
+    w.RunCommand(CmdPaste);
+    QCOMPARE(h.app.game().record.recordLength, 2);
+    QCOMPARE(w.statusBar()->currentMessage(),
+             QString::fromUtf8("クリップボードから棋譜、盤面を読み込みました。"));
+    QGuiApplication::clipboard()->clear();
+    w.RunCommand(32808);  // 棋譜のコピー, TO2形式
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("７六歩")));
+    QCOMPARE(w.statusBar()->currentMessage(),
+             QString::fromUtf8("クリップボードへ棋譜(TO2形式)を出力しました。"));
+  }
+};
+
+QTEST_MAIN(OutputCommandsTest)
+#include "output_commands_test.moc"

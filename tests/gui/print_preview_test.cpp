@@ -1,0 +1,99 @@
+// The print preview in the main window: the view mode, the title, the menus,
+// the toolbars and the record window while it is shown and after it closed;
+// the page painted in the view; the print commands' enabling.
+#include <QAction>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+
+#include "display/board_view.h"
+#include "display/main_window.h"
+#include "display/print_preview.h"
+#include "display/qt_text.h"
+#include "display/record_window.h"
+#include "formats/page_layout.h"
+#include "model/text.h"
+#include "model/view_commands.h"
+#include "shell/gui/application.h"
+
+using namespace tovu;
+
+namespace {
+
+struct Harness {
+  Harness() : app(CommandLine{}, "/nonexistent/tovu") {
+    app.ui().messageBoxHook = [](const std::string&, const std::string&, int) {
+      return static_cast<int>(IdOk);
+    };
+    app.StartUp();
+  }
+  ~Harness() { app.ShutDown(); }
+  Application app;
+};
+
+PrintPreview* PreviewOf(MainWindow& w) {
+  return w.findChild<PrintPreview*>();
+}
+
+}  // namespace
+
+class PrintPreviewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("MORIGANE");
+    QCoreApplication::setApplicationName("tovu");
+    QSettings().clear();
+  }
+
+  void EnterAndCloseRestoreTheWindow() {
+    Harness h;
+    MainWindow& w = h.app.window();
+    w.ShowRecordWindow(true);
+    QVERIFY(w.recordWindow()->isVisible());
+    QVERIFY(w.Action(32810)->isEnabled());
+    const QImage before = w.boardView()->RenderImage(1.0);
+    w.RunCommand(32810);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Preview);
+    QVERIFY(w.windowTitle() != QString());
+    QVERIFY(!w.recordWindow()->isVisible());
+    QVERIFY(!w.mainToolbar()->isVisible());
+    PrintPreview* preview = PreviewOf(w);
+    QVERIFY(preview);
+    QVERIFY(preview->Bar()->isVisible());
+    QCOMPARE(preview->Kind(), int(PrintBoard));
+    QVERIFY(!w.menuBar()->actions()[2]->isEnabled());
+    QVERIFY(!w.menuBar()->actions()[3]->isEnabled());
+    QVERIFY(!w.Action(32810)->isEnabled());
+    QVERIFY(!w.Action(CmdPaste)->isEnabled());
+    // The view shows the page instead of the board.
+    QVERIFY(w.boardView()->RenderImage(1.0) != before);
+    // "C" in the view closes it.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(w.boardView(), &key);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
+    QVERIFY(w.recordWindow()->isVisible());
+    QVERIFY(!preview->Bar()->isVisible());
+    QVERIFY(w.mainToolbar()->isVisible());
+    QVERIFY(w.menuBar()->actions()[2]->isEnabled());
+    QVERIFY(w.boardView()->RenderImage(1.0) == before);
+  }
+
+  void RecordPreviewKeepsAHiddenRecordWindowHidden() {
+    Harness h;
+    MainWindow& w = h.app.window();
+    w.ShowRecordWindow(false);
+    w.RunCommand(32817);
+    PrintPreview* preview = PreviewOf(w);
+    QCOMPARE(preview->Kind(), int(PrintRecord));
+    preview->Close();
+    QVERIFY(!w.recordWindow()->isVisible());
+    QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
+  }
+};
+
+QTEST_MAIN(PrintPreviewTest)
+#include "print_preview_test.moc"
