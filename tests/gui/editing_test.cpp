@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_harness.h"
 #include "display/board_view.h"
 #include "display/comment_editor.h"
 #include "display/main_window.h"
@@ -45,31 +46,9 @@ const char kRecord[] =
     "   1 ７六歩(77)   ( 0:01/00:00:01)\n   2 ３四歩(33)   ( 0:02/00:00:02)\n"
     "   3 ２六歩(27)   ( 0:03/00:00:04)\n";
 
-struct Harness {
-  explicit Harness(const CommandLine& c = CommandLine{}) : app(c, "/nonexistent/tovu") {
-    app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
-                                     int flags) {
-      boxes.emplace_back(text, caption, flags);
-      if (answers.empty()) return static_cast<int>(IdOk);
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    };
-    app.ui().fileDialogHook = [this](FileDialogRequest& request, bool) {
-      request.filterIndex = 1;  // 棋譜(*.tov)
-      return std::exchange(dialogPath, std::string());
-    };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  MainWindow& window() { return app.window(); }
-  Game& game() { return app.game(); }
-  bool Enabled(int id) { return window().Action(id)->isEnabled(); }
-
-  Application app;
-  std::vector<std::tuple<std::string, std::string, int>> boxes;
-  std::deque<int> answers;
-  std::string dialogPath;  // the next file dialog's answer ("" cancels)
+// The file dialogs answer with 棋譜(*.tov).
+struct Harness : tovu::testing::AppHarness {
+  explicit Harness(const CommandLine& c = CommandLine{}) : AppHarness(c) { dialogFilter = 1; }
 };
 
 QString U(const char* utf8) {

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app_harness.h"
 #include "display/board_view.h"
 #include "display/main_window.h"
 #include "display/qt_text.h"
@@ -58,33 +59,7 @@ struct FakeReplay : ReplayControl {
 };
 
 // The application with its boxes and dialogs answered by the test.
-struct Harness {
-  explicit Harness(const CommandLine& c = CommandLine{}, ReplayControl* replay = nullptr)
-      : app(c, "/nonexistent/tovu") {
-    app.SetReplayControl(replay);
-    app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
-                                     int flags) {
-      boxes.emplace_back(text, caption, flags);
-      if (answers.empty()) return static_cast<int>(IdOk);
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    };
-    app.ui().fileDialogHook = [this](FileDialogRequest&, bool) {
-      ++dialogs;
-      return std::string();
-    };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  MainWindow& window() { return app.window(); }
-  Game& game() { return app.game(); }
-
-  Application app;
-  std::vector<std::tuple<std::string, std::string, int>> boxes;
-  std::deque<int> answers;
-  int dialogs = 0;
-};
+using Harness = tovu::testing::AppHarness;
 
 QString U(const char* utf8) {
   return QString::fromUtf8(utf8);

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app_harness.h"
 #include "display/main_window.h"
 #include "display/new_game_sheet.h"
 #include "display/qt_text.h"
@@ -29,37 +30,7 @@ using namespace tovu;
 
 namespace {
 
-struct Harness {
-  explicit Harness(const CommandLine& c = CommandLine{}) : app(c, "/nonexistent/tovu") {
-    app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
-                                     int flags) {
-      boxes.emplace_back(text, caption, flags);
-      if (answers.empty()) return static_cast<int>(IdOk);
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    };
-    app.ui().fileDialogHook = [this](FileDialogRequest&, bool) {
-      ++dialogs;
-      return std::string();
-    };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  MainWindow& window() { return app.window(); }
-  Game& game() { return app.game(); }
-  bool Enabled(int id) { return window().Action(id)->isEnabled(); }
-  bool Asked(const std::string& text) const {
-    for (const auto& b : boxes)
-      if (std::get<0>(b) == text) return true;
-    return false;
-  }
-
-  Application app;
-  std::vector<std::tuple<std::string, std::string, int>> boxes;
-  std::deque<int> answers;
-  int dialogs = 0;
-};
+using Harness = tovu::testing::AppHarness;
 
 // Runs `act` on the modal dialog of type T once it is shown.
 template <typename T>

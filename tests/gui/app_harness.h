@@ -1,0 +1,60 @@
+// The whole program for a window test: the application started on the
+// offscreen platform, with its message boxes answered from a script and its
+// file dialogs answered by a path the test sets (or cancelled).
+#pragma once
+
+#include <QAction>
+#include <deque>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "display/main_window.h"
+#include "shell/command_line.h"
+#include "shell/gui/application.h"
+
+namespace tovu::testing {
+
+struct AppHarness {
+  explicit AppHarness(const CommandLine& c = CommandLine{}, ReplayControl* replay = nullptr)
+      : app(c, "/nonexistent/tovu") {
+    app.SetReplayControl(replay);
+    app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
+                                     int flags) {
+      boxes.emplace_back(text, caption, flags);
+      if (answers.empty()) return static_cast<int>(IdOk);
+      const int a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+    app.ui().fileDialogHook = [this](FileDialogRequest& request, bool) {
+      ++dialogs;
+      if (dialogFilter != 0) request.filterIndex = dialogFilter;
+      return std::exchange(dialogPath, std::string());
+    };
+    app.StartUp();
+  }
+  ~AppHarness() { app.ShutDown(); }
+  AppHarness(const AppHarness&) = delete;
+  AppHarness& operator=(const AppHarness&) = delete;
+
+  MainWindow& window() { return app.window(); }
+  Game& game() { return app.game(); }
+  bool Enabled(int id) { return window().Action(id)->isEnabled(); }
+  // Whether a box with this text (CP932) was shown.
+  bool Asked(const std::string& text) const {
+    for (const auto& b : boxes)
+      if (std::get<0>(b) == text) return true;
+    return false;
+  }
+
+  Application app;
+  std::vector<std::tuple<std::string, std::string, int>> boxes;  // text, caption, flags
+  std::deque<int> answers;  // the boxes' answers in turn (none left: IdOk)
+  int dialogs = 0;          // file dialogs shown
+  std::string dialogPath;   // the next file dialog's answer ("" cancels)
+  int dialogFilter = 0;     // the filter the dialog answers with (0: as asked)
+};
+
+}  // namespace tovu::testing
