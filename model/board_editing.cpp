@@ -235,6 +235,8 @@ void EditDrop(Game& game, const BoardGeometry& geometry, int x, int y) {
     if (t < 1) game.ui().WarningSound();
     if (!fromBox) game.ui().RedrawCell(s);
     game.ui().RedrawStands();
+    // The piece box is drawn in the comment pane's place.
+    if (fromBox) game.ui().UpdateCommentPane();
     return;
   }
 
@@ -277,6 +279,7 @@ void EditDrop(Game& game, const BoardGeometry& geometry, int x, int y) {
   if (!fromBox) game.ui().RedrawCell(s);
   if (IsSquare(t)) game.ui().RedrawCell(t);
   game.ui().RedrawStands();
+  if (fromBox || t == DropInPieceBox) game.ui().UpdateCommentPane();
   game.ui().PieceSound();
   int before = game.record.handicap;
   game.CommitStartPosition(game.board.sideToMove);

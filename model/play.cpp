@@ -153,10 +153,20 @@ void EndByMarker(Game& game, int code) {
 void StepInGame(Game& game, int step) {
   if (!InGame(game.view.mode)) return;
   const int before = game.board.plyCount;
-  const MoveOutcome outcome = game.MakeMove(PlayMove, 0, step, WithAnimation);
+  if (step != StepForward) {
+    // A take-back restarts the clock itself.
+    game.MakeMove(PlayMove, 0, step, WithAnimation);
+    game.ui().FollowCurrentMove();
+    return;
+  }
+  // The stored move is replayed, not entered again: its time and the rest of
+  // the stored continuation stay; the clock counts from now.
+  game.MakeMove(ReplayMove, 0, StepForward, WithAnimation);
   game.ui().FollowCurrentMove();
-  // A take-back restarts the clock itself; a step forward is a move.
-  if (step == StepForward && game.board.plyCount != before) AfterMoveInGame(game, outcome);
+  if (game.board.plyCount == before) return;
+  game.ui().StopPlayClock();
+  game.clockRef = game.clock().Now();
+  AfterMove(game);
 }
 
 void ChangePlayers(Game& game, const std::string& black, const std::string& white) {

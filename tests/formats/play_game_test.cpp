@@ -146,11 +146,19 @@ TEST_F(PlayGameTest, TakeBacksAndStepForwardKeepThePlayingAndTheClock) {
   StepInGame(game, TakeBackOne);
   EXPECT_EQ(game.board.plyCount, 0);
   clock.now += 7;
-  StepInGame(game, StepForward);  // ７六歩 again, timed anew
+  StepInGame(game, StepForward);  // ７六歩 replayed with its stored time
   EXPECT_EQ(game.board.plyCount, 1);
   EXPECT_EQ(game.record.entries[1].to, 76);
-  EXPECT_EQ(game.record.entries[1].seconds, 7);
+  EXPECT_EQ(game.record.entries[1].seconds, 3);
   EXPECT_TRUE(game.playClockStarted);
+  EXPECT_EQ(game.clockRef, clock.now);
+  // The stored continuation survives the step and can be stepped through.
+  ASSERT_EQ(game.record.recordLength, 3);
+  EXPECT_EQ(game.record.entries[2].to, 34);
+  StepInGame(game, StepForward);
+  EXPECT_EQ(game.board.plyCount, 2);
+  EXPECT_EQ(game.record.recordLength, 3);
+  EXPECT_EQ(game.record.entries[2].seconds, 4);
 }
 
 TEST_F(PlayGameTest, FourfoldRepetitionEndsTheGame) {

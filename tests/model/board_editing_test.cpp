@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game_setup.h"
 #include "model/sfen.h"
 #include "sample_record.h"
@@ -264,6 +267,37 @@ TEST_F(Editing, StandsAndBox) {
   EXPECT_EQ(Pos().cells[55], Pawn | Black);
   EXPECT_EQ(ui.warningSounds, 0);
   ExpectCommitted();
+}
+
+TEST_F(Editing, EveryDropThatTouchesTheBoxRedrawsIt) {
+  // The box stands where the comment pane is; its redraw is the pane's.
+  auto boxRedrawn = [&] {
+    return std::find(ui.events.begin(), ui.events.end(), "comment") != ui.events.end();
+  };
+  struct Case {
+    const char* what;
+    std::function<Point()> from, to;
+  };
+  const Case cases[] = {
+      {"a square to the box", [&] { return SquareCentre(61); }, [&] { return BoxSlot(Pawn); }},
+      {"the box to a square", [&] { return BoxSlot(Gold); }, [&] { return SquareCentre(55); }},
+      {"a square to the box again", [&] { return SquareCentre(55); },
+       [&] { return BoxSlot(Pawn); }},
+      {"the box to a stand", [&] { return BoxSlot(Gold); },
+       [&] { return StandCentre(Stand::BottomRight); }},
+      {"the box back to the box (refused)", [&] { return BoxSlot(Rook); },
+       [&] { return BoxSlot(Rook); }},
+  };
+  ASSERT_TRUE(Drag(SquareCentre(82), BoxSlot(Pawn)));  // a rook for the refused case
+  for (const Case& c : cases) {
+    ui.events.clear();
+    ASSERT_TRUE(Drag(c.from(), c.to())) << c.what;
+    EXPECT_TRUE(boxRedrawn()) << c.what;
+  }
+  // A drop between the board and a stand leaves the box alone.
+  ui.events.clear();
+  ASSERT_TRUE(Drag(SquareCentre(77), StandCentre(Stand::TopLeft)));
+  EXPECT_FALSE(boxRedrawn());
 }
 
 TEST_F(Editing, RemovingWhitesRookMakesARookHandicap) {
