@@ -47,6 +47,8 @@ MainWindow::MainWindow(Game& game, Document& document, const PieceImages& images
       document_(document),
       recent_(recent),
       instanceNumber_(instanceNumber) {
+  // The record window, the replay window and the About box show it too.
+  setWindowIcon(ProgramIcon());
   boardView_ = new BoardView(game_, images, this);
   boardView_->setFocusPolicy(Qt::StrongFocus);
   boardView_->installEventFilter(this);

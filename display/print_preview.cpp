@@ -52,6 +52,8 @@ PrintPreview::PrintPreview(MainWindow& window, Game& game)
   window.addToolBar(Qt::TopToolBarArea, bar_);
   bar_->hide();
   window.boardView()->installEventFilter(this);
+  // The frame's own close request and its key E end the preview only.
+  window.installEventFilter(this);
 }
 
 bool PrintPreview::Active() const {
@@ -158,6 +160,16 @@ void PrintPreview::Close() {
 }
 
 bool PrintPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && Active()) {
+    const bool closeKey =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_E;
+    if (event->type() == QEvent::Close || closeKey) {
+      Close();
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress && Active()) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_C:

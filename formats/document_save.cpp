@@ -41,7 +41,7 @@ int Document::SaveRecordDialog() {
   request.patterns = {"*.tov", "*.to2", "*.bod", "*.gam", "*.txt"};
   const std::string& name = game_.record.recordName;
   if (name.empty() || name == Sj("(新規棋譜)")) TakeDate(dateTime, game_.clock());
-  request.name = Cp932ToUtf8(NameForSaving());
+  request.name = NameForSaving();  // a text, like the title and the filters
   int filter = game_.view.mode == ViewMode::Editing ? SaveBoardText
                : saveFilter_ != 0                   ? saveFilter_
                : settings.standardFormat == 1       ? SaveTo2

@@ -380,6 +380,10 @@ TEST_F(SaveDialogTest, RequestProposesNameFilterAndFolder) {
   game.view.mode = ViewMode::Editing;
   Save({{""}});
   EXPECT_EQ(ui.saveRequests[4].filterIndex, 3);
+  // The proposed name is a text of the record like the title: not converted.
+  game.record.recordName = Sj("対局");
+  Save({{""}});
+  EXPECT_EQ(ui.saveRequests.back().name, Sj("対局"));
 }
 
 TEST_F(SaveDialogTest, NoToTheReplaceQuestionShowsTheDialogAgain) {

@@ -123,6 +123,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.window().replayToolbar()->actions().size(), 7);
   }
 
+  void WindowsCarryTheProgramIcon() {
+    Harness h;
+    QVERIFY(!h.window().windowIcon().isNull());
+    QVERIFY(!h.window().recordWindow()->windowIcon().isNull());
+  }
+
   void OldReplayKeepsTheReplayItem() {
     const std::string env = ToFileName(dir_.filePath("OLD.ENV"));
     Settings s;

@@ -93,6 +93,30 @@ class PrintPreviewTest : public QObject {
     QVERIFY(!w.recordWindow()->isVisible());
     QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
   }
+
+  // The frame's close request and the key E in the frame end the preview;
+  // the close request must not end the program.
+  void FrameCloseAndKeyEEndOnlyThePreview() {
+    Harness h;
+    MainWindow& w = h.app.window();
+    w.show();
+    w.RunCommand(32810);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Preview);
+    QVERIFY(!w.close());
+    QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.mainToolbar()->isVisible());
+
+    w.RunCommand(32817);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Preview);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e");
+    QApplication::sendEvent(&w, &key);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
+    QVERIFY(!PreviewOf(w)->Bar()->isVisible());
+    // Outside the preview the key E is no command of the frame.
+    QApplication::sendEvent(&w, &key);
+    QCOMPARE(h.app.game().view.mode, ViewMode::Viewing);
+  }
 };
 
 QTEST_MAIN(PrintPreviewTest)
