@@ -1,5 +1,6 @@
 #include "display/settings_sheet.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,13 @@ QGroupBox* RadioGroup(const QString& title, const QStringList& labels, const cha
     group->addButton(b, i);
     layout->addWidget(b);
     if (i == checked) b->setChecked(true);
+  }
+  // Tab enters the group at its checked button, so that the arrow keys then
+  // move the choice; Qt gives every button Tab until one has had the focus.
+  if (QAbstractButton* on = group->checkedButton()) {
+    for (QAbstractButton* b : group->buttons())
+      if (b != on)
+        b->setFocusPolicy(static_cast<Qt::FocusPolicy>(b->focusPolicy() & ~Qt::TabFocus));
   }
   layout->addStretch();
   return box;

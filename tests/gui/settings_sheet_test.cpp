@@ -495,6 +495,45 @@ class SettingsSheetTest : public QObject {
     QCOMPARE(seen, order);
   }
 
+  // From the keyboard: Tab from the control before a radio group lands on the
+  // checked button, and an arrow key then moves the choice.
+  void TabEntersARadioGroupAtItsChoice_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("move style") << 5 << "confirmSave"
+                                << "moveStyle3" << int(Qt::Key_Left) << "moveStyle2";
+    QTest::newRow("format") << 5 << "askRecordOnReplay"
+                            << "standardFormat1" << int(Qt::Key_Left) << "standardFormat0";
+    QTest::newRow("mail output") << 2 << "mailTemplate2"
+                                 << "mailSave2" << int(Qt::Key_Left) << "mailSave1";
+  }
+  void TabEntersARadioGroupAtItsChoice() {
+    QFETCH(int, page);
+    QFETCH(QString, before);
+    QFETCH(QString, entered);
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+    Settings settings;
+    settings.moveStyle = 3;
+    settings.standardFormat = 1;
+    settings.mailSave = 2;
+    SettingsSheet sheet(settings, page, nullptr);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QWidget* start = Get<QWidget>(sheet, before.toLatin1().constData());
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus ? focus->objectName() : QString(), entered);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key));
+    QVERIFY(Get<QRadioButton>(sheet, chosen.toLatin1().constData())->isChecked());
+  }
+
   // The window's F2 command opens the sheet modally, centred on the window.
   void TheCommandOpensTheSheetCentred() {
     Harness h;
