@@ -54,6 +54,10 @@ int Document::SaveRecordDialog() {
     if (chosen.empty()) return DialogCancelled;
     const int type = shown.filterIndex >= 1 && shown.filterIndex <= 5 ? shown.filterIndex : 1;
     saveFilter_ = type;
+    // Shown again, it keeps what the user chose: a new name alone must not
+    // fall back to the first file type.
+    request.filterIndex = type;
+    request.name = Utf8ToCp932(chosen);
     if (type == SaveBoardText || type == SaveEnglishBoard) {
       const std::string path = type == SaveBoardText ? WithExtension(chosen, "bod", {"bod"})
                                                      : WithExtension(chosen, "txt", {"txt"});

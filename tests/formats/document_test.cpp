@@ -402,7 +402,10 @@ TEST_F(SaveDialogTest, NoToTheReplaceQuestionShowsTheDialogAgain) {
     ui.saveRequests.clear();
     ui.answers = {IdNo, IdYes};
     ASSERT_EQ(Save({{existing, c.filter}, {existing, c.filter}}), WriteOk);
-    EXPECT_EQ(ui.saveRequests.size(), 2u);
+    ASSERT_EQ(ui.saveRequests.size(), 2u);
+    // Shown again with the user's choice, not the first proposal.
+    EXPECT_EQ(ui.saveRequests[1].filterIndex, c.filter);
+    EXPECT_EQ(ui.saveRequests[1].name, existing);
     ASSERT_EQ(ui.boxes.size(), 2u);
     std::string question = Utf8ToCp932(c.question);
     question.replace(question.find("%s"), 2, existing);
