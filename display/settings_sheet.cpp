@@ -65,6 +65,16 @@ QPlainTextEdit* TemplateBox(const char* name, const std::string& value, QWidget*
   return box;
 }
 
+// A template box under its label, both across `span` columns from column 0.
+void AddTemplate(QGridLayout* grid, int row, int span, const char* name, const QString& label,
+                 const std::string& value, QWidget* page) {
+  auto* box = TemplateBox(name, value, page);
+  auto* caption = new QLabel(label, page);
+  caption->setBuddy(box);
+  grid->addWidget(caption, row, 0, 1, span);
+  grid->addWidget(box, row + 1, 0, 1, span);
+}
+
 QSpinBox* NumberBox(const char* name, int low, int high, int value, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -184,11 +194,7 @@ void SettingsSheet::BuildFilePage(const Settings& s) {
   columnsLabel->setBuddy(columns);
   grid->addWidget(columnsLabel, 1, 0);
   grid->addWidget(columns, 1, 1, Qt::AlignLeft);
-  auto* board = TemplateBox("boardTemplate", s.boardTemplate, page);
-  auto* boardLabel = new QLabel(Q("盤面書式："), page);
-  boardLabel->setBuddy(board);
-  grid->addWidget(boardLabel, 2, 0, 1, 2);
-  grid->addWidget(board, 3, 0, 1, 2);
+  AddTemplate(grid, 2, 2, "boardTemplate", Q("盤面書式："), s.boardTemplate, page);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(4, 1);
   tabs_->addTab(page, Q("ﾌｧｲﾙ"));
@@ -212,16 +218,8 @@ void SettingsSheet::BuildInfoPage(const Settings& s) {
 void SettingsSheet::BuildMailPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  auto* t1 = TemplateBox("mailTemplate1", s.mailTemplate1, page);
-  auto* t2 = TemplateBox("mailTemplate2", s.mailTemplate2, page);
-  auto* l1 = new QLabel(Q("ﾒｰﾙ書式(1)："), page);
-  auto* l2 = new QLabel(Q("ﾒｰﾙ書式(2)："), page);
-  l1->setBuddy(t1);
-  l2->setBuddy(t2);
-  grid->addWidget(l1, 0, 0, 1, 3);
-  grid->addWidget(t1, 1, 0, 1, 3);
-  grid->addWidget(l2, 2, 0, 1, 3);
-  grid->addWidget(t2, 3, 0, 1, 3);
+  AddTemplate(grid, 0, 3, "mailTemplate1", Q("ﾒｰﾙ書式(1)："), s.mailTemplate1, page);
+  AddTemplate(grid, 2, 3, "mailTemplate2", Q("ﾒｰﾙ書式(2)："), s.mailTemplate2, page);
   grid->addWidget(RadioGroup(Q("ﾒｰﾙ出力"), {Q("書き換え"), Q("追加"), Q("指定ﾌｧｲﾙへ追加")},
                              "mailSave", s.mailSave, false, page),
                   4, 0, 1, 3);
@@ -297,16 +295,8 @@ void SettingsSheet::BrowseWave() {
 void SettingsSheet::BuildPrintPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  auto* board = TemplateBox("printBoardTemplate", s.printBoardTemplate, page);
-  auto* record = TemplateBox("printRecordTemplate", s.printRecordTemplate, page);
-  auto* bl = new QLabel(Q("盤面印刷書式："), page);
-  auto* rl = new QLabel(Q("棋譜印刷書式："), page);
-  bl->setBuddy(board);
-  rl->setBuddy(record);
-  grid->addWidget(bl, 0, 0, 1, 3);
-  grid->addWidget(board, 1, 0, 1, 3);
-  grid->addWidget(rl, 2, 0, 1, 3);
-  grid->addWidget(record, 3, 0, 1, 3);
+  AddTemplate(grid, 0, 3, "printBoardTemplate", Q("盤面印刷書式："), s.printBoardTemplate, page);
+  AddTemplate(grid, 2, 3, "printRecordTemplate", Q("棋譜印刷書式："), s.printRecordTemplate, page);
   struct Number {
     const char* name;
     const char* label;

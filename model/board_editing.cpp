@@ -76,6 +76,24 @@ Side BottomSide(const Game& game) {
   return game.view.rotated ? White : Black;
 }
 
+// Every piece off the board and out of both hands, into the box.
+void EmptyIntoBox(Position& pos) {
+  EmptySquares(pos);
+  for (int c = HandBase; c < CellCount; ++c) {
+    pos.cells[c] = 0;
+    pos.idAt[c] = 0;
+  }
+  pos.handEnd = HandBase;
+  std::memset(pos.cellOf, 0, sizeof pos.cellOf);
+}
+
+// Every piece in the box but the kings into White's hand.
+void BoxPiecesToWhiteHand(Position& pos) {
+  for (int k = Pawn; k <= Rook; ++k)
+    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
+      if (pos.cellOf[id] == 0) PutInHand(pos, static_cast<PieceId>(id), static_cast<PieceCode>(k));
+}
+
 }  // namespace
 
 PieceId FirstBoxPiece(const Position& pos, int kind) {
@@ -121,40 +139,20 @@ void EvenSetup(Game& game) {
 
 void TsumeSetup(Game& game) {
   Position& pos = Slot0(game);
-  EmptySquares(pos);
-  for (int c = HandBase; c < CellCount; ++c) {
-    pos.cells[c] = 0;
-    pos.idAt[c] = 0;
-  }
-  pos.handEnd = HandBase;
-  for (int id = 1; id <= 38; ++id) pos.cellOf[id] = 0;
-  for (int k = Pawn; k <= Rook; ++k)
-    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
-      PutInHand(pos, static_cast<PieceId>(id), static_cast<PieceCode>(k));
-  pos.cellOf[BlackKingId] = 0;
-  pos.cellOf[WhiteKingId] = 0;
+  EmptyIntoBox(pos);
+  BoxPiecesToWhiteHand(pos);
   PlaceOnSquare(pos, WhiteKingId, King, 51);
   game.board.sideToMove = Black;
   CommitAndRedraw(game, true);
 }
 
 void AllToBox(Game& game) {
-  Position& pos = Slot0(game);
-  EmptySquares(pos);
-  for (int c = HandBase; c < CellCount; ++c) {
-    pos.cells[c] = 0;
-    pos.idAt[c] = 0;
-  }
-  pos.handEnd = HandBase;
-  std::memset(pos.cellOf, 0, sizeof pos.cellOf);
+  EmptyIntoBox(Slot0(game));
   CommitAndRedraw(game, true);
 }
 
 void BoxToWhiteHand(Game& game) {
-  Position& pos = Slot0(game);
-  for (int k = Pawn; k <= Rook; ++k)
-    for (int id = IdRange[k].first; id <= IdRange[k].last; ++id)
-      if (pos.cellOf[id] == 0) PutInHand(pos, static_cast<PieceId>(id), static_cast<PieceCode>(k));
+  BoxPiecesToWhiteHand(Slot0(game));
   CommitAndRedraw(game, true);
 }
 

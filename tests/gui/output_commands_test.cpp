@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "app_harness.h"
 #include "display/main_window.h"
 #include "display/qt_text.h"
 #include "model/text.h"
@@ -18,18 +19,7 @@ using namespace tovu;
 
 namespace {
 
-struct Harness {
-  Harness() : app(CommandLine{}, "/nonexistent/tovu") {
-    app.ui().messageBoxHook = [this](const std::string& text, const std::string&, int) {
-      boxes.push_back(text);
-      return static_cast<int>(IdOk);
-    };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  Application app;
-  std::vector<std::string> boxes;
-};
+using Harness = tovu::testing::AppHarness;
 
 }  // namespace
 

@@ -16,17 +16,6 @@
 using namespace tovu;
 using namespace tovu::testing;
 
-namespace {
-
-template <typename T>
-T* Get(QWidget& root, const char* name) {
-  T* w = root.findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
-}  // namespace
-
 class PieceSettingsTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app_harness.h"
 #include "display/board_view.h"
 #include "display/main_window.h"
 #include "display/print_preview.h"
@@ -23,16 +24,7 @@ using namespace tovu;
 
 namespace {
 
-struct Harness {
-  Harness() : app(CommandLine{}, "/nonexistent/tovu") {
-    app.ui().messageBoxHook = [](const std::string&, const std::string&, int) {
-      return static_cast<int>(IdOk);
-    };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  Application app;
-};
+using Harness = tovu::testing::AppHarness;
 
 PrintPreview* PreviewOf(MainWindow& w) {
   return w.findChild<PrintPreview*>();

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app_harness.h"
 #include "display/main_window.h"
 #include "display/qt_text.h"
 #include "shell/gui/application.h"
@@ -37,19 +38,7 @@ inline void ClearSettingsFiles() {
   QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tovu/TOVUW95.ENV");
 }
 
-struct Harness {
-  Harness() : app(CommandLine{}, "/nonexistent/tovu") {
-    app.ui().messageBoxHook = [this](const std::string& text, const std::string& caption,
-                                     int flags) {
-      boxes.emplace_back(text, caption, flags);
-      return static_cast<int>(IdOk);
-    };
-    app.ui().fileDialogHook = [](FileDialogRequest&, bool) { return std::string(); };
-    app.StartUp();
-  }
-  ~Harness() { app.ShutDown(); }
-  MainWindow& window() { return app.window(); }
-  Game& game() { return app.game(); }
+struct Harness : AppHarness {
   // Shows the four-move record at its end.
   bool OpenRecord(const QTemporaryDir& dir) {
     const QString path = dir.filePath("four.kif");
@@ -59,10 +48,15 @@ struct Harness {
     f.close();
     return app.document().OpenRecordPath(ToFileName(path)) == 0;
   }
-
-  Application app;
-  std::vector<std::tuple<std::string, std::string, int>> boxes;
 };
+
+// The control of the given object name; the test ends when there is none.
+template <typename T>
+T* Get(QWidget& root, const char* name) {
+  T* w = root.findChild<T*>(QString::fromLatin1(name));
+  if (!w) qFatal("no control %s", name);
+  return w;
+}
 
 // Counts the paint events of a widget and the region they covered.
 class PaintCounter : public QObject {

@@ -28,13 +28,6 @@ using namespace tovu::testing;
 
 namespace {
 
-template <typename T>
-T* Get(QWidget& root, const char* name) {
-  T* w = root.findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
 void Check(QWidget& sheet, const char* radio) {
   Get<QRadioButton>(sheet, radio)->click();
 }
