@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QSettings>
 #include <deque>
 #include <string>
 #include <tuple>
@@ -15,6 +17,13 @@
 #include "shell/gui/application.h"
 
 namespace tovu::testing {
+
+// The program's own profile names, and the profile emptied.
+inline void UseEmptyProfile() {
+  QCoreApplication::setOrganizationName("MORIGANE");
+  QCoreApplication::setApplicationName("tovu");
+  QSettings().clear();
+}
 
 struct AppHarness {
   explicit AppHarness(const CommandLine& c = CommandLine{}, ReplayControl* replay = nullptr)

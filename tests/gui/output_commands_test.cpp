@@ -26,11 +26,7 @@ using Harness = tovu::testing::AppHarness;
 class OutputCommandsTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("MORIGANE");
-    QCoreApplication::setApplicationName("tovu");
-    QSettings().clear();
-  }
+  void initTestCase() { tovu::testing::UseEmptyProfile(); }
 
   void PasteIsEnabledByTheClipboardText() {
     Harness h;

@@ -35,11 +35,7 @@ PrintPreview* PreviewOf(MainWindow& w) {
 class PrintPreviewTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("MORIGANE");
-    QCoreApplication::setApplicationName("tovu");
-    QSettings().clear();
-  }
+  void initTestCase() { tovu::testing::UseEmptyProfile(); }
 
   void EnterAndCloseRestoreTheWindow() {
     Harness h;

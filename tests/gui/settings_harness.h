@@ -32,9 +32,7 @@ inline QString U(const char* utf8) {
 
 // Each case starts with an empty profile and no settings file.
 inline void ClearSettingsFiles() {
-  QCoreApplication::setOrganizationName("MORIGANE");
-  QCoreApplication::setApplicationName("tovu");
-  QSettings().clear();
+  UseEmptyProfile();
   QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tovu/TOVUW95.ENV");
 }
 
