@@ -25,6 +25,7 @@
 #include "gui/graphics/print_job.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/services/sound.h"
+#include "gui/services/translations.h"
 #include "gui/services/vector_piece_choice.h"
 #include "gui/widgets/board_input.h"
 #include "gui/widgets/main_window.h"
@@ -82,11 +83,7 @@ void Application::ApplyPlacementOptions() {
 }
 
 void Application::StartUp() {
-  // Qt's own texts (the file, colour and font dialogs, the buttons of the
-  // message boxes) in the user's language, like the program's own.
-  qtTexts_ = std::make_unique<QTranslator>();
-  if (qtTexts_->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qtTexts_.get());
+  translations_.Install(CurrentDisplayLanguage());
   recent_.Load();
   LoadSettingsFile();
   ApplyPlacementOptions();

@@ -12,6 +12,7 @@
 #include "gui/services/instance_number.h"
 #include "gui/services/recent_files.h"
 #include "gui/services/sound_port.h"
+#include "gui/services/translations.h"
 #include "gui/widgets/gui_ui.h"
 #include "model/game.h"
 #include "platform/command_line.h"
@@ -73,7 +74,7 @@ class Application : public CommandContext {
   std::unique_ptr<ReplayDriver> replayDriver_;
   std::unique_ptr<ReplayLink> replayLink_;
   std::unique_ptr<PieceImages> images_;
-  std::unique_ptr<QTranslator> qtTexts_;  // Qt's own texts in the user's language
+  Translations translations_;  // the program's and Qt's texts in the display language
   std::unique_ptr<MainWindow> window_;
   bool shutDown_ = false;
 };

@@ -21,6 +21,7 @@
 #include "gui/graphics/button_images.h"
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/services/recent_files.h"
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
@@ -65,7 +66,7 @@ QAction* MainWindow::Action(CommandId id) const {
 
 void MainWindow::BuildActions() {
   for (const ViewCommand& c : ViewCommands()) {
-    auto* action = new QAction(FromCp932(MenuText(c.id, ViewMode::Viewing)), this);
+    auto* action = new QAction(ShownText(MenuText(c.id, ViewMode::Viewing)), this);
     if (!c.key.empty()) {
       QList<QKeySequence> keys = {QKeySequence(QString::fromLatin1(c.key.c_str()))};
       if (!c.altKey.empty()) keys.push_back(QKeySequence(QString::fromLatin1(c.altKey.c_str())));
@@ -73,8 +74,8 @@ void MainWindow::BuildActions() {
       // The keys work from the record and replay windows too.
       action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    action->setStatusTip(FromCp932(c.prompt));
-    if (!c.tip.empty()) action->setToolTip(FromCp932(c.tip));
+    action->setStatusTip(ShownText(c.prompt));
+    if (!c.tip.empty()) action->setToolTip(ShownText(c.tip));
     action->setCheckable(c.checkable);
     action->setIcon(ToolbarIcon(c.id));
     action->setIconVisibleInMenu(false);
@@ -88,7 +89,7 @@ void MainWindow::BuildActions() {
 }
 
 QMenu* MainWindow::BuildMenu(const MenuEntry& entry, QWidget* parent) {
-  auto* menu = new QMenu(FromCp932(entry.label), parent);
+  auto* menu = new QMenu(ShownText(entry.label), parent);
   menu->setToolTipsVisible(false);
   for (const MenuEntry& item : entry.items) {
     switch (item.kind) {
