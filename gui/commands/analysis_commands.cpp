@@ -1,9 +1,12 @@
 #include "gui/commands/analysis_commands.h"
 
+#include <QCoreApplication>
+
 #include "app/view_commands.h"
 #include "engine/engine_list.h"
 #include "gui/commands/command_context.h"
 #include "gui/dialogs/engine_settings_dialog.h"
+#include "gui/graphics/qt_text.h"
 #include "gui/widgets/analysis_window.h"
 #include "gui/widgets/gui_ui.h"
 #include "gui/widgets/main_window.h"
@@ -14,9 +17,8 @@
 namespace tovu {
 namespace {
 
-const std::string& Caption() {
-  static const std::string caption = Sj("エンジンの設定");
-  return caption;
+std::string Caption() {
+  return ToCp932(QCoreApplication::translate("tovu::AnalysisCommands", "エンジンの設定"));
 }
 
 }  // namespace
@@ -33,14 +35,14 @@ void AnalysisCommands::OpenEngineSettings() {
   std::string error;
   if (!LoadEngineList(path, list, &error)) {
     // A broken list is not written over unasked.
-    ErrorBox(app_.ui(), Sj("エンジンの一覧を読めません。\n") + error, Caption());
+    ErrorBox(app_.ui(), ToCp932(tr("エンジンの一覧を読めません。\n")) + error, Caption());
     return;
   }
   EngineSettingsDialog dialog(list, &app_.window());
   if (dialog.exec() != QDialog::Accepted) return;
   if (!CreateSettingsFolder(app_.settingsLocation().folder) ||
       SaveEngineList(path, list) != WriteOk)
-    ErrorBox(app_.ui(), Sj("エンジンの一覧を保存できません。"), Caption());
+    ErrorBox(app_.ui(), ToCp932(tr("エンジンの一覧を保存できません。")), Caption());
 }
 
 void AnalysisCommands::ToggleAnalysis() {
@@ -52,12 +54,13 @@ void AnalysisCommands::ToggleAnalysis() {
   EngineList list;
   std::string error;
   if (!LoadEngineList(EngineListPath(app_.settingsLocation().folder), list, &error)) {
-    ErrorBox(app_.ui(), Sj("エンジンの一覧を読めません。\n") + error, Caption());
+    ErrorBox(app_.ui(), ToCp932(tr("エンジンの一覧を読めません。\n")) + error, Caption());
     return;
   }
   const EngineEntry* engine = list.Default();
   if (engine == nullptr) {
-    WarningBox(app_.ui(), Sj("エンジンがありません。「エンジンの設定」で追加してください。"),
+    WarningBox(app_.ui(),
+               ToCp932(tr("エンジンがありません。「エンジンの設定」で追加してください。")),
                Caption());
     return;
   }

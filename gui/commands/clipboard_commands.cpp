@@ -65,7 +65,8 @@ void CopyBitmap(BoardView& view, Game& game) {
   const QImage picture = BoardPicture(view, game);
   if (picture.isNull()) return;
   clip->setImage(picture);
-  game.ui().ShowStatusText(Sj("クリップボードへビットマップを出力しました。"));
+  game.ui().ShowStatusText(ToCp932(QCoreApplication::translate(
+      "tovu::ClipboardCommands", "クリップボードへビットマップを出力しました。")));
 }
 
 int PasteClipboard(Game& game, Document& document) {
@@ -73,7 +74,8 @@ int PasteClipboard(Game& game, Document& document) {
   QClipboard* clip = QGuiApplication::clipboard();
   const QMimeData* data = clip ? clip->mimeData() : nullptr;
   if (!data || !data->hasText()) {
-    ErrorBox(game.ui(), ClipboardUnavailableText(), Sj("エラー"));
+    ErrorBox(game.ui(), ClipboardUnavailableText(),
+             ToCp932(QCoreApplication::translate("tovu::ClipboardCommands", "エラー")));
     return -1;
   }
   // Text from other programs comes as Unicode; CP932 is made here.

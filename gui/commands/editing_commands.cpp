@@ -1,6 +1,7 @@
 #include "gui/commands/editing_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QUrl>
@@ -63,7 +64,10 @@ void EditListFile(CommandContext& app, TextList list) {
   const std::string second = TextListPath(folder, names.romanised);
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(second)))) return;
   const QString shown = FromFileName(first);
-  ErrorBox(app.ui(), Sj("テキストファイル(") + ToCp932(shown) + Sj(")の編集に失敗しました。"),
+  ErrorBox(app.ui(),
+           ToCp932(QCoreApplication::translate("tovu::EditingCommands",
+                                               "テキストファイル(%1)の編集に失敗しました。")
+                       .arg(shown)),
            kProductName);
 }
 

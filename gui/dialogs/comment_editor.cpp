@@ -9,6 +9,7 @@
 
 #include "app/comment_editing.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/record_window.h"
 #include "model/game.h"
 #include "model/text.h"
@@ -17,8 +18,8 @@ namespace tovu {
 
 CommentEditor::CommentEditor(const std::string& heading, const std::string& text, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(FromCp932(Sj("棋譜のコメント")));
-  heading_ = new QLabel(FromCp932(heading), this);
+  setWindowTitle(tr("棋譜のコメント"));
+  heading_ = new QLabel(ShownText(heading), this);
   heading_->setObjectName("heading");
   editor_ = new QPlainTextEdit(this);
   editor_->setObjectName("comment");
@@ -33,9 +34,9 @@ CommentEditor::CommentEditor(const std::string& heading, const std::string& text
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("ok");
-  QPushButton* cancel = buttons->addButton(FromCp932(Sj("ｷｬﾝｾﾙ")), QDialogButtonBox::RejectRole);
+  QPushButton* cancel = buttons->addButton(tr("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
   cancel->setObjectName("cancel");
-  delete_ = buttons->addButton(FromCp932(Sj("削除")), QDialogButtonBox::ActionRole);
+  delete_ = buttons->addButton(tr("削除"), QDialogButtonBox::ActionRole);
   delete_->setObjectName("delete");
   // Enter starts a new line in the text; only a click or Alt reaches OK.
   ok->setAutoDefault(false);

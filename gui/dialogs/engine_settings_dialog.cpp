@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 #include "platform/posix_process.h"
 
@@ -70,7 +71,7 @@ bool ProbeEngine(const std::string& path, EngineEntry& entry, std::string& error
 
 EngineOptionsDialog::EngineOptionsDialog(EngineEntry& engine, QWidget* parent)
     : QDialog(parent), engine_(engine) {
-  setWindowTitle(FromCp932(Sj("オプション - ") + engine.name));
+  setWindowTitle(tr("オプション - %1").arg(FromCp932(engine.name)));
   auto* form = new QFormLayout;
   for (const UsiOption& o : engine.options) {
     const QString label = OptionText(o.name);
@@ -107,7 +108,7 @@ EngineOptionsDialog::EngineOptionsDialog(EngineEntry& engine, QWidget* parent)
         auto* button = new QPushButton(label);
         // A button acts on a running engine; there is none here.
         button->setEnabled(false);
-        button->setToolTip(FromCp932(Sj("エンジンの実行中にだけ使えます")));
+        button->setToolTip(tr("エンジンの実行中にだけ使えます"));
         editor = button;
         form->addRow(QString(), button);
         break;
@@ -121,7 +122,7 @@ EngineOptionsDialog::EngineOptionsDialog(EngineEntry& engine, QWidget* parent)
           auto* row = new QWidget;
           auto* h = new QHBoxLayout(row);
           h->setContentsMargins(0, 0, 0, 0);
-          auto* browse = new QPushButton(FromCp932(Sj("参照...")));
+          auto* browse = new QPushButton(tr("参照..."));
           h->addWidget(line, 1);
           h->addWidget(browse);
           connect(browse, &QPushButton::clicked, this, [this, line] {
@@ -144,7 +145,7 @@ EngineOptionsDialog::EngineOptionsDialog(EngineEntry& engine, QWidget* parent)
   scroll->setWidget(inner);
   scroll->setWidgetResizable(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Cancel)->setText(FromCp932(Sj("ｷｬﾝｾﾙ")));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -185,18 +186,18 @@ void EngineOptionsDialog::accept() {
 
 EngineSettingsDialog::EngineSettingsDialog(EngineList& list, QWidget* parent)
     : QDialog(parent), list_(list) {
-  setWindowTitle(FromCp932(Sj("エンジンの設定")));
+  setWindowTitle(tr("エンジンの設定"));
   engines_ = new QListWidget(this);
   auto* side = new QVBoxLayout;
-  for (const char* text :
-       {"追加(&A)...", "削除(&D)", "複製(&C)", "既定にする(&S)", "オプション(&O)..."}) {
-    auto* b = new QPushButton(FromCp932(Utf8ToCp932(text)), this);
+  for (const QString& text : {tr("追加(&A)..."), tr("削除(&D)"), tr("複製(&C)"),
+                              tr("既定にする(&S)"), tr("オプション(&O)...")}) {
+    auto* b = new QPushButton(text, this);
     b->setAutoDefault(false);
     side->addWidget(b);
     buttons_.push_back(b);
   }
   side->addStretch();
-  auto* listLabel = new QLabel(FromCp932(Sj("エンジン(&E):")), this);
+  auto* listLabel = new QLabel(tr("エンジン(&E):"), this);
   listLabel->setBuddy(engines_);
   auto* left = new QVBoxLayout;
   left->addWidget(listLabel);
@@ -205,7 +206,7 @@ EngineSettingsDialog::EngineSettingsDialog(EngineList& list, QWidget* parent)
   top->addLayout(left, 1);
   top->addLayout(side);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  box->button(QDialogButtonBox::Cancel)->setText(FromCp932(Sj("ｷｬﾝｾﾙ")));
+  box->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -213,10 +214,10 @@ EngineSettingsDialog::EngineSettingsDialog(EngineList& list, QWidget* parent)
   layout->addWidget(box);
 
   choosePath = [this] {
-    return ToFileName(QFileDialog::getOpenFileName(this, FromCp932(Sj("エンジンの追加"))));
+    return ToFileName(QFileDialog::getOpenFileName(this, tr("エンジンの追加")));
   };
   showError = [this](const std::string& text) {
-    QMessageBox::warning(this, FromCp932(Sj("エンジンの設定")), FromCp932(text));
+    QMessageBox::warning(this, tr("エンジンの設定"), ShownText(text));
   };
   editOptions = [this](EngineEntry& engine) {
     EngineOptionsDialog dialog(engine, this);
@@ -247,9 +248,9 @@ int EngineSettingsDialog::Selected() const {
 void EngineSettingsDialog::Refill(int select) {
   engines_->clear();
   for (std::size_t i = 0; i < list_.engines.size(); ++i) {
-    std::string text = list_.engines[i].name;
-    if (static_cast<int>(i) == list_.defaultIndex) text += Sj("（既定）");
-    engines_->addItem(FromCp932(text));
+    const QString name = FromCp932(list_.engines[i].name);
+    engines_->addItem(static_cast<int>(i) == list_.defaultIndex ? tr("%1（既定）").arg(name)
+                                                                : name);
   }
   if (select >= 0 && select < engines_->count()) engines_->setCurrentRow(select);
   UpdateButtons();
@@ -266,7 +267,7 @@ bool EngineSettingsDialog::AddEngine(const std::string& path) {
   EngineEntry entry;
   std::string error;
   if (!ProbeEngine(path, entry, error)) {
-    showError(Sj("エンジンを追加できません。\n") + error);
+    showError(ToCp932(tr("エンジンを追加できません。\n")) + error);
     return false;
   }
   Refill(list_.Add(std::move(entry)));

@@ -17,8 +17,15 @@
 namespace tovu {
 namespace {
 
-const char* const kHandicapNames[] = {"平手",     "香落ち",   "角落ち",   "飛車落ち",
-                                      "飛香落ち", "二枚落ち", "四枚落ち", "六枚落ち"};
+// The handicaps in the order of their numbers.
+const char* const kHandicapNames[] = {QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "平手"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "香落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "角落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "飛車落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "飛香落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "二枚落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "四枚落ち"),
+                                      QT_TRANSLATE_NOOP("tovu::PlayerNamesPage", "六枚落ち")};
 
 void FillNames(QComboBox* box, const std::vector<std::string>& names, const std::string& current) {
   for (const std::string& n : names) box->addItem(FromCp932(n));
@@ -31,7 +38,7 @@ PlayerNamesPage::PlayerNamesPage(const GameRecord& record, const std::string& li
                                  UiPort* ui, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::PlayerNamesPage>()) {
   ui_->setupUi(this);
-  for (const char* name : kHandicapNames) ui_->handicapBox->addItem(QString::fromUtf8(name));
+  for (const char* name : kHandicapNames) ui_->handicapBox->addItem(tr(name));
   const std::vector<std::string> players = ReadTextList(listFolder, TextList::Players, ui);
   FillNames(ui_->blackBox, players, record.blackName);
   FillNames(ui_->whiteBox, players, record.whiteName);
@@ -55,8 +62,8 @@ void PlayerNamesPage::SetHandicap(int handicap) {
 
 void PlayerNamesPage::ShowLabelsFor(int handicap) {
   const bool even = handicap == Even;
-  ui_->blackLabel->setText(QString::fromUtf8(even ? "先手：" : "下手："));
-  ui_->whiteLabel->setText(QString::fromUtf8(even ? "後手：" : "上手："));
+  ui_->blackLabel->setText(even ? tr("先手：") : tr("下手："));
+  ui_->whiteLabel->setText(even ? tr("後手：") : tr("上手："));
 }
 
 std::string PlayerNamesPage::BlackName() const {
@@ -98,7 +105,7 @@ NewGameSheet::NewGameSheet(const GameRecord& record, const Settings& settings,
   ui_->pages->addTab(players_, players_->windowTitle());
   ui_->pages->addTab(info_, info_->windowTitle());
   ui_->pages->addTab(time_, time_->windowTitle());
-  ui_->buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+  ui_->buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(ui_->buttons, &QDialogButtonBox::accepted, this, &NewGameSheet::accept);
   connect(ui_->buttons, &QDialogButtonBox::rejected, this, &NewGameSheet::reject);
   // A handicap must be chosen, and a time control be one that can be
@@ -138,12 +145,12 @@ NewGameChoice NewGameSheet::Choice() const {
 ChangePlayersDialog::ChangePlayersDialog(const GameRecord& record, const std::string& listFolder,
                                          UiPort* ui, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("対局者変更"));
+  setWindowTitle(tr("対局者変更"));
   setModal(true);
   page_ = new PlayerNamesPage(record, listFolder, ui, this);
   page_->HideHandicap();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* column = new QVBoxLayout(this);

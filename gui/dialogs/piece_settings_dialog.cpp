@@ -34,22 +34,22 @@ QString Q(const char* utf8) {
 PieceSettingsDialog::PieceSettingsDialog(int choice, bool external, const QString& path,
                                          const QString& storedPath, QWidget* parent)
     : QDialog(parent), storedPath_(storedPath) {
-  setWindowTitle(Q("駒の設定"));
+  setWindowTitle(tr("駒の設定"));
   setObjectName(Q("pieceSettings"));
   chooseFile_ = [this](const QString& title, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(this, title, folder, filter, nullptr,
                                         QFileDialog::ReadOnly);
   };
-  auto* pieces = new QGroupBox(Q("駒"), this);
+  auto* pieces = new QGroupBox(tr("駒"), this);
   auto* piecesLayout = new QVBoxLayout(pieces);
-  colours16_ = new QRadioButton(Q("&16色用"), pieces);
+  colours16_ = new QRadioButton(tr("&16色用"), pieces);
   colours16_->setObjectName(Q("colours16"));
-  standard_ = new QRadioButton(Q("標準(&S)"), pieces);
+  standard_ = new QRadioButton(tr("標準(&S)"), pieces);
   standard_->setObjectName(Q("standard"));
   // The vector set draws sharp at any size; its kanji are outlines.
-  vectorOne_ = new QRadioButton(Q("一文字駒(ベクター)(&1)"), pieces);
+  vectorOne_ = new QRadioButton(tr("一文字駒(ベクター)(&1)"), pieces);
   vectorOne_->setObjectName(Q("vectorOneKanji"));
-  vectorTwo_ = new QRadioButton(Q("二文字駒(ベクター)(&2)"), pieces);
+  vectorTwo_ = new QRadioButton(tr("二文字駒(ベクター)(&2)"), pieces);
   vectorTwo_->setObjectName(Q("vectorTwoKanji"));
   piecesLayout->addWidget(colours16_);
   piecesLayout->addWidget(standard_);
@@ -70,13 +70,13 @@ PieceSettingsDialog::PieceSettingsDialog(int choice, bool external, const QStrin
       break;
   }
 
-  auto* outside = new QGroupBox(Q("外部駒"), this);
+  auto* outside = new QGroupBox(tr("外部駒"), this);
   auto* outsideLayout = new QVBoxLayout(outside);
   auto* row = new QHBoxLayout;
-  external_ = new QCheckBox(Q("外部駒使用(&G)"), outside);
+  external_ = new QCheckBox(tr("外部駒使用(&G)"), outside);
   external_->setObjectName(Q("external"));
   external_->setChecked(external);
-  auto* browse = new QPushButton(Q("参照(&R)..."), outside);
+  auto* browse = new QPushButton(tr("参照(&R)..."), outside);
   browse->setObjectName(Q("browse"));
   browse_ = browse;
   row->addWidget(external_);
@@ -90,7 +90,7 @@ PieceSettingsDialog::PieceSettingsDialog(int choice, bool external, const QStrin
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(Q("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Q("ｷｬﾝｾﾙ"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(external_, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
@@ -128,7 +128,7 @@ void PieceSettingsDialog::UpdateEnabling() {
 
 void PieceSettingsDialog::Browse() {
   // Linux names are case-sensitive, so the lower-case form is listed too.
-  const QString chosen = chooseFile_(Q("外部駒ファイルの設定"), FolderOfPath(storedPath_),
+  const QString chosen = chooseFile_(tr("外部駒ファイルの設定"), FolderOfPath(storedPath_),
                                      Q("BITMAP(*.BMP) (*.BMP *.bmp)"));
   if (!chosen.isEmpty()) path_->setText(chosen);
 }

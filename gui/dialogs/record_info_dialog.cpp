@@ -17,7 +17,7 @@ namespace tovu {
 RecordInfoDialog::RecordInfoDialog(const Game& game, const std::string& listFolder, UiPort* ui,
                                    QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(FromCp932(Sj("棋譜情報")));
+  setWindowTitle(tr("棋譜情報"));
   const GameRecord& r = game.record;
   start_ = new QLineEdit(FromCp932(r.startTime), this);
   start_->setObjectName("startTime");
@@ -33,12 +33,11 @@ RecordInfoDialog::RecordInfoDialog(const Game& game, const std::string& listFold
   for (int k = 0; k < 5; ++k) texts.user[k] = r.userValue[k];
   page_->SetTexts(texts);
 
-  page_->AddDateRows(new QLabel(FromCp932(Sj("開始日時："))), start_,
-                     new QLabel(FromCp932(Sj("終了日時："))), end_);
+  page_->AddDateRows(new QLabel(tr("開始日時：")), start_, new QLabel(tr("終了日時：")), end_);
   page_->layout()->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("ok");
-  buttons->addButton(FromCp932(Sj("ｷｬﾝｾﾙ")), QDialogButtonBox::RejectRole)->setObjectName("cancel");
+  buttons->addButton(tr("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)->setObjectName("cancel");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

@@ -157,7 +157,7 @@ QString FolderOfPath(const QString& path) {
 SettingsSheet::SettingsSheet(const Settings& settings, int startPage, SoundTest soundTest,
                              QWidget* parent)
     : QDialog(parent), soundTest_(std::move(soundTest)) {
-  setWindowTitle(Q("設定"));
+  setWindowTitle(tr("設定"));
   setObjectName(Q("settingsSheet"));
   chooseFile_ = [this](const QString& title, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(this, title, folder, filter, nullptr,
@@ -176,7 +176,7 @@ SettingsSheet::SettingsSheet(const Settings& settings, int startPage, SoundTest 
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(Q("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Q("ｷｬﾝｾﾙ"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -187,18 +187,18 @@ SettingsSheet::SettingsSheet(const Settings& settings, int startPage, SoundTest 
 void SettingsSheet::BuildFilePage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  grid->addWidget(RadioGroup(Q("棋譜形式"), {Q("▲△"), Q("▲▽")}, "to2Style",
+  grid->addWidget(RadioGroup(tr("棋譜形式"), {Q("▲△"), Q("▲▽")}, "to2Style",
                              s.to2Style == To2MarkedUp ? 0 : 1, false, page),
                   0, 0, 1, 2);
   auto* columns = NumberBox("to2Columns", 0, 255, s.to2Columns, page);
-  auto* columnsLabel = new QLabel(Q("手／行："), page);
+  auto* columnsLabel = new QLabel(tr("手／行："), page);
   columnsLabel->setBuddy(columns);
   grid->addWidget(columnsLabel, 1, 0);
   grid->addWidget(columns, 1, 1, Qt::AlignLeft);
-  AddTemplate(grid, 2, 2, "boardTemplate", Q("盤面書式："), s.boardTemplate, page);
+  AddTemplate(grid, 2, 2, "boardTemplate", tr("盤面書式："), s.boardTemplate, page);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(4, 1);
-  tabs_->addTab(page, Q("ﾌｧｲﾙ"));
+  tabs_->addTab(page, tr("ﾌｧｲﾙ"));
 }
 
 void SettingsSheet::BuildInfoPage(const Settings& s) {
@@ -207,26 +207,26 @@ void SettingsSheet::BuildInfoPage(const Settings& s) {
   for (int i = 0; i < 5; ++i) {
     const std::string name = "userField" + std::to_string(i + 1);
     auto* box = TextBox(name.c_str(), s.userFieldNames[static_cast<std::size_t>(i)], page);
-    auto* label = new QLabel(Q("ユーザー定義キー%1：").arg(i + 1), page);
+    auto* label = new QLabel(tr("ユーザー定義キー%1：").arg(i + 1), page);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
   }
   grid->setRowStretch(5, 1);
-  tabs_->addTab(page, Q("棋譜情報"));
+  tabs_->addTab(page, tr("棋譜情報"));
 }
 
 void SettingsSheet::BuildMailPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  AddTemplate(grid, 0, 3, "mailTemplate1", Q("ﾒｰﾙ書式(1)："), s.mailTemplate1, page);
-  AddTemplate(grid, 2, 3, "mailTemplate2", Q("ﾒｰﾙ書式(2)："), s.mailTemplate2, page);
-  grid->addWidget(RadioGroup(Q("ﾒｰﾙ出力"), {Q("書き換え"), Q("追加"), Q("指定ﾌｧｲﾙへ追加")},
+  AddTemplate(grid, 0, 3, "mailTemplate1", tr("ﾒｰﾙ書式(1)："), s.mailTemplate1, page);
+  AddTemplate(grid, 2, 3, "mailTemplate2", tr("ﾒｰﾙ書式(2)："), s.mailTemplate2, page);
+  grid->addWidget(RadioGroup(tr("ﾒｰﾙ出力"), {tr("書き換え"), tr("追加"), tr("指定ﾌｧｲﾙへ追加")},
                              "mailSave", s.mailSave, false, page),
                   4, 0, 1, 3);
   auto* folder = TextBox("mailFolder", s.mailFolder, page);
   auto* name = TextBox("mailAppendName", s.mailAppendName, page);
-  auto* folderLabel = new QLabel(Q("パス："), page);
+  auto* folderLabel = new QLabel(tr("パス："), page);
   folderLabel->setBuddy(folder);
   grid->addWidget(folderLabel, 5, 0);
   grid->addWidget(folder, 5, 1);
@@ -236,7 +236,7 @@ void SettingsSheet::BuildMailPage(const Settings& s) {
   grid->setRowStretch(6, 1);
   connect(Find<QButtonGroup>(page, "mailSave"), &QButtonGroup::idClicked, this,
           [this] { UpdateMailEnabling(); });
-  tabs_->addTab(page, Q("メール"));
+  tabs_->addTab(page, tr("メール"));
   UpdateMailEnabling();
 }
 
@@ -248,21 +248,21 @@ void SettingsSheet::UpdateMailEnabling() {
 void SettingsSheet::BuildSoundPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  grid->addWidget(RadioGroup(Q("駒音"), {Q("なし"), Q("ﾋﾞｰﾌﾟ"), Q("標準WAVE"), Q("外部WAVE")},
+  grid->addWidget(RadioGroup(tr("駒音"), {tr("なし"), tr("ﾋﾞｰﾌﾟ"), tr("標準WAVE"), tr("外部WAVE")},
                              "pieceSound", s.pieceSound, false, page),
                   0, 0, 1, 3);
   auto* wave = TextBox("userWave", s.userWave, page);
-  auto* waveLabel = new QLabel(Q("WAVEﾌｧｲﾙ："), page);
+  auto* waveLabel = new QLabel(tr("WAVEﾌｧｲﾙ："), page);
   waveLabel->setBuddy(wave);
-  auto* browse = new QPushButton(Q("参照(&R)..."), page);
+  auto* browse = new QPushButton(tr("参照(&R)..."), page);
   browse->setObjectName(Q("browseWave"));
   grid->addWidget(waveLabel, 1, 0);
   grid->addWidget(wave, 1, 1);
   grid->addWidget(browse, 1, 2);
-  auto* test = new QPushButton(Q("駒音ﾃｽﾄ(&T)"), page);
+  auto* test = new QPushButton(tr("駒音ﾃｽﾄ(&T)"), page);
   test->setObjectName(Q("soundTest"));
   grid->addWidget(test, 2, 0, 1, 3, Qt::AlignLeft);
-  grid->addWidget(CheckBox("warningSound", Q("警告音(&S)"), s.warningSound, page), 3, 0, 1, 3);
+  grid->addWidget(CheckBox("warningSound", tr("警告音(&S)"), s.warningSound, page), 3, 0, 1, 3);
   grid->setRowStretch(4, 1);
   grid->setColumnStretch(1, 1);
   connect(Find<QButtonGroup>(page, "pieceSound"), &QButtonGroup::idClicked, this,
@@ -272,7 +272,7 @@ void SettingsSheet::BuildSoundPage(const Settings& s) {
     if (soundTest_)
       soundTest_(SoundChoice(), Cut(Find<QLineEdit>(this, "userWave")->text(), kUserWaveCapacity));
   });
-  tabs_->addTab(page, Q("ｻｳﾝﾄﾞ"));
+  tabs_->addTab(page, tr("ｻｳﾝﾄﾞ"));
   UpdateWaveEnabling();
 }
 
@@ -289,7 +289,7 @@ void SettingsSheet::UpdateWaveEnabling() {
 void SettingsSheet::BrowseWave() {
   auto* wave = Find<QLineEdit>(this, "userWave");
   // Linux names are case-sensitive, so the lower-case form is listed too.
-  const QString path = chooseFile_(Q("WAVEファイルの設定"), FolderOfPath(wave->text()),
+  const QString path = chooseFile_(tr("WAVEファイルの設定"), FolderOfPath(wave->text()),
                                    Q("WAVE(*.WAV) (*.WAV *.wav)"));
   if (!path.isEmpty()) wave->setText(path);
 }
@@ -297,8 +297,8 @@ void SettingsSheet::BrowseWave() {
 void SettingsSheet::BuildPrintPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  AddTemplate(grid, 0, 3, "printBoardTemplate", Q("盤面印刷書式："), s.printBoardTemplate, page);
-  AddTemplate(grid, 2, 3, "printRecordTemplate", Q("棋譜印刷書式："), s.printRecordTemplate, page);
+  AddTemplate(grid, 0, 3, "printBoardTemplate", tr("盤面印刷書式："), s.printBoardTemplate, page);
+  AddTemplate(grid, 2, 3, "printRecordTemplate", tr("棋譜印刷書式："), s.printRecordTemplate, page);
   struct Number {
     const char* name;
     const char* label;
@@ -306,37 +306,38 @@ void SettingsSheet::BuildPrintPage(const Settings& s) {
     int low, high, value;
   };
   const Number numbers[] = {
-      {"printColumns", "手数／行：", "", 1, 100, s.printColumns},
-      {"printLineSpacing", "行間隔：", "/10 mm", -1000, 1000, s.printLineSpacing},
-      {"printLeftMargin", "左端余白：", "mm", 0, 1000, s.printLeftMargin},
-      {"printTopMargin", "上端余白：", "mm", 0, 1000, s.printTopMargin},
+      {"printColumns", QT_TR_NOOP("手数／行："), "", 1, 100, s.printColumns},
+      {"printLineSpacing", QT_TR_NOOP("行間隔："), "/10 mm", -1000, 1000, s.printLineSpacing},
+      {"printLeftMargin", QT_TR_NOOP("左端余白："), "mm", 0, 1000, s.printLeftMargin},
+      {"printTopMargin", QT_TR_NOOP("上端余白："), "mm", 0, 1000, s.printTopMargin},
   };
   int row = 4;
   for (const Number& n : numbers) {
     auto* box = NumberBox(n.name, n.low, n.high, n.value, page);
-    auto* label = new QLabel(Q(n.label), page);
+    auto* label = new QLabel(tr(n.label), page);
     label->setBuddy(box);
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     grid->addWidget(new QLabel(Q(n.unit), page), row, 2);
     ++row;
   }
-  grid->addWidget(CheckBox("printComments", Q("棋譜のコメントを印刷"), s.printComments, page), row,
+  grid->addWidget(CheckBox("printComments", tr("棋譜のコメントを印刷"), s.printComments, page), row,
                   0, 1, 3);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(row + 1, 1);
-  tabs_->addTab(page, Q("印刷"));
+  tabs_->addTab(page, tr("印刷"));
 }
 
 void SettingsSheet::BuildMiscPage(const Settings& s) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  grid->addWidget(CheckBox("confirmSave", Q("棋譜を消す際に確認する(&S)"), s.confirmSave, page), 0,
+  grid->addWidget(CheckBox("confirmSave", tr("棋譜を消す際に確認する(&S)"), s.confirmSave, page), 0,
                   0, 1, 2);
-  grid->addWidget(RadioGroup(Q("指し手表記"), {Q("▲△森金"), Q("▲▽森金"), Q("▲△伝統"), Q("▲▽伝統")},
-                             "moveStyle", s.moveStyle, false, page),
-                  1, 0, 1, 2);
-  auto* speedBox = new QGroupBox(Q("再現速度"), page);
+  grid->addWidget(
+      RadioGroup(tr("指し手表記"), {tr("▲△森金"), tr("▲▽森金"), tr("▲△伝統"), tr("▲▽伝統")},
+                 "moveStyle", s.moveStyle, false, page),
+      1, 0, 1, 2);
+  auto* speedBox = new QGroupBox(tr("再現速度"), page);
   auto* speedLayout = new QHBoxLayout(speedBox);
   auto* slider = new QSlider(Qt::Horizontal, speedBox);
   slider->setObjectName(Q("replaySpeedSlider"));
@@ -346,28 +347,28 @@ void SettingsSheet::BuildMiscPage(const Settings& s) {
   auto* speed = NumberBox("replaySpeed", 0, 100, s.replaySpeed, speedBox);
   speedLayout->addWidget(slider, 1);
   speedLayout->addWidget(speed);
-  speedLayout->addWidget(new QLabel(Q("×0.1秒"), speedBox));
+  speedLayout->addWidget(new QLabel(tr("×0.1秒"), speedBox));
   connect(slider, &QSlider::valueChanged, speed, &QSpinBox::setValue);
   connect(speed, &QSpinBox::valueChanged, slider, &QSlider::setValue);
   grid->addWidget(speedBox, 2, 0, 1, 2);
-  grid->addWidget(CheckBox("ruleCheck", Q("ルールチェック(&R)"), s.ruleCheck, page), 3, 0, 1, 2);
-  grid->addWidget(CheckBox("askRecordOnReplay", Q("再開、再現時の棋譜読み込み選択(&K)"),
+  grid->addWidget(CheckBox("ruleCheck", tr("ルールチェック(&R)"), s.ruleCheck, page), 3, 0, 1, 2);
+  grid->addWidget(CheckBox("askRecordOnReplay", tr("再開、再現時の棋譜読み込み選択(&K)"),
                            s.askRecordOnReplay, page),
                   4, 0, 1, 2);
-  grid->addWidget(RadioGroup(Q("標準棋譜形式"), {Q("TOV"), Q("TO2")}, "standardFormat",
+  grid->addWidget(RadioGroup(tr("標準棋譜形式"), {Q("TOV"), Q("TO2")}, "standardFormat",
                              s.standardFormat, false, page),
                   5, 0, 1, 2);
   auto* animation = new QComboBox(page);
   animation->setObjectName(Q("animationSpeed"));
-  animation->addItems({Q("遅い"), Q("普通"), Q("速い")});
+  animation->addItems({tr("遅い"), tr("普通"), tr("速い")});
   animation->setCurrentIndex(std::clamp(s.animationSpeed, 0, 2));
-  auto* animationLabel = new QLabel(Q("ｱﾆﾒｰｼｮﾝ："), page);
+  auto* animationLabel = new QLabel(tr("ｱﾆﾒｰｼｮﾝ："), page);
   animationLabel->setBuddy(animation);
   grid->addWidget(animationLabel, 6, 0);
   grid->addWidget(animation, 6, 1, Qt::AlignLeft);
   grid->setRowStretch(7, 1);
   grid->setColumnStretch(1, 1);
-  tabs_->addTab(page, Q("動作"));
+  tabs_->addTab(page, tr("動作"));
 }
 
 void SettingsSheet::StoreInto(Settings& s) const {

@@ -12,8 +12,8 @@ TimeControlPage::TimeControlPage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TimeControlPage>()) {
   ui_->setupUi(this);
   // In the order of TimeControlKind.
-  for (const char* name : {"なし", "切れ負け", "秒読み", "フィッシャー"})
-    ui_->kindBox->addItem(QString::fromUtf8(name));
+  for (const QString& name : {tr("なし"), tr("切れ負け"), tr("秒読み"), tr("フィッシャー")})
+    ui_->kindBox->addItem(name);
   ui_->kindBox->setCurrentIndex(static_cast<int>(TimeControlKind::None));
   connect(ui_->kindBox, &QComboBox::currentIndexChanged, this, &TimeControlPage::FollowChoice);
   connect(ui_->separateBox, &QCheckBox::toggled, this, &TimeControlPage::FollowChoice);
@@ -49,8 +49,8 @@ QSpinBox* TimeControlPage::IncrementBox(Side side) const {
 
 void TimeControlPage::ShowLabelsFor(int handicap) {
   const bool even = handicap == Even;
-  ui_->blackLabel->setText(QString::fromUtf8(even ? "先手：" : "下手："));
-  ui_->whiteLabel->setText(QString::fromUtf8(even ? "後手：" : "上手："));
+  ui_->blackLabel->setText(even ? tr("先手：") : tr("下手："));
+  ui_->whiteLabel->setText(even ? tr("後手：") : tr("上手："));
 }
 
 void TimeControlPage::FollowChoice() {

@@ -33,11 +33,12 @@ CTovuInfoPage::CTovuInfoPage(const Settings& settings, const std::string& listFo
                              QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TovuInfoPage>()) {
   ui_->setupUi(this);
-  setWindowTitle(FromCp932(Sj("棋譜情報")));
+  setWindowTitle(tr("棋譜情報"));
   for (int k = 1; k <= 5; ++k) {
     const std::string& name = settings.userFieldNames[k - 1];
     const bool named = !name.empty();
-    userLabel(k)->setText(named ? FromCp932(name + Sj("：")) : FromCp932(Sj("（未定義）")));
+    // The name is the user's own; only its colon is the program's.
+    userLabel(k)->setText(named ? tr("%1：").arg(FromCp932(name)) : tr("（未定義）"));
     userBox(k)->setEnabled(named);
   }
   Fill(titleBox(), listFolder, TextList::Title, ui);

@@ -122,7 +122,9 @@ std::string PieceImages::LoadSet(const Settings& settings) {
       external_ = true;
       return "";
     }
-    Report(settings.pieceBitmap + Sj(" が読み込めません。"), ProductCaption());
+    Report(ToCp932(QCoreApplication::translate("tovu::PieceImages", "%1 が読み込めません。")
+                       .arg(FromCp932(settings.pieceBitmap))),
+           ProductCaption());
   }
   // Kinds other than 2 name sets the program does not carry; they get the
   // standard sheet, as the default kind does, or the vector set chosen in
@@ -161,8 +163,12 @@ bool PieceImages::LoadExternal(const QString& path) {
 bool PieceImages::LoadStandardSheet() {
   const QImage sheet(":/pieces/standard.bmp");
   if (sheet.isNull()) {
-    Report(Sj("set_piece_col() 駒リソースがロードできません。"), ProductCaption());
-    Report(Sj("駒リソースS_2がロードできません。"), ProductCaption());
+    Report(ToCp932(QCoreApplication::translate("tovu::PieceImages",
+                                               "set_piece_col() 駒リソースがロードできません。")),
+           ProductCaption());
+    Report(ToCp932(QCoreApplication::translate("tovu::PieceImages",
+                                               "駒リソースS_2がロードできません。")),
+           ProductCaption());
     return false;
   }
   if (!CutSheet(sheet, false)) return false;
@@ -268,7 +274,9 @@ void PieceImages::LoadSeparateSet() {
         const std::string name = prefix + ImageNames[index];
         const QImage image(":/pieces/16/" + QString::fromStdString(name).toLower() + suffix +
                            ".bmp");
-        if (image.isNull() && !twice) Report("Bitmap " + name + " can't load", Sj("エラー"));
+        if (image.isNull() && !twice)
+          Report("Bitmap " + name + " can't load",
+                 ToCp932(QCoreApplication::translate("tovu::PieceImages", "エラー")));
         images[set][index] = Screen(image);
       }
       for (int index = 0; index < 8; ++index) {
@@ -276,7 +284,10 @@ void PieceImages::LoadSeparateSet() {
         const QImage mask(":/pieces/16/" + QString::fromStdString(name).toLower() + suffix +
                           ".bmp");
         if (mask.isNull() && !twice)
-          Report("Bitmap(" + name + Sj(") がロードできません。"), ProductCaption());
+          Report(ToCp932(QCoreApplication::translate("tovu::PieceImages",
+                                                     "Bitmap(%1) がロードできません。")
+                             .arg(FromCp932(name))),
+                 ProductCaption());
         masks[set][index] = Screen(mask);
       }
     }

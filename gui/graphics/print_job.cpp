@@ -51,8 +51,9 @@ class AbortDialog : public QDialog {
       : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(FromCp932(kProductName));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(FromCp932(Sj("印刷の中止")), this));
-    auto* button = new QPushButton(FromCp932(Sj("中止")), this);
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("tovu::PrintJob", "印刷の中止"), this));
+    auto* button = new QPushButton(QCoreApplication::translate("tovu::PrintJob", "中止"), this);
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this] { aborted = true; });
   }
@@ -137,7 +138,9 @@ bool PrintOnPrinter(Game& game, PrintKind kind, QPrinter& printer, QWidget* wind
   bool ok = true;
   QPainter painter;
   if (!painter.begin(&printer)) {
-    ErrorBox(game.ui(), Sj("印刷エラー(StartDoc)"), kProductName);
+    ErrorBox(game.ui(),
+             ToCp932(QCoreApplication::translate("tovu::PrintJob", "印刷エラー(StartDoc)")),
+             kProductName);
     ok = false;
   } else {
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -145,14 +148,18 @@ bool PrintOnPrinter(Game& game, PrintKind kind, QPrinter& printer, QWidget* wind
       if (abort) QApplication::processEvents();
       if (abort && abort->aborted) break;
       if (copy > 0 && !printer.newPage()) {
-        ErrorBox(game.ui(), Sj("印刷エラー(EndPage)"), kProductName);
+        ErrorBox(game.ui(),
+                 ToCp932(QCoreApplication::translate("tovu::PrintJob", "印刷エラー(EndPage)")),
+                 kProductName);
         ok = false;
         break;
       }
       DrawPage(painter, printer, game, kind, page.width(), page.height(), true);
     }
     if (!painter.end() && ok) {
-      ErrorBox(game.ui(), Sj("印刷エラー(EndPage)"), kProductName);
+      ErrorBox(game.ui(),
+               ToCp932(QCoreApplication::translate("tovu::PrintJob", "印刷エラー(EndPage)")),
+               kProductName);
       ok = false;
     }
   }

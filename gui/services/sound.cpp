@@ -79,7 +79,9 @@ Sound::Sound(const Settings& settings, ErrorBoxHook errorBox, std::unique_ptr<So
 
 bool Sound::LoadPieceSound(const QString& resource) {
   builtIn_ = IsWave(resource) ? resource : QString();
-  if (builtIn_.isEmpty()) errorBox_(Sj("komaoto が読み込めません。"), ProductCaption());
+  if (builtIn_.isEmpty())
+    errorBox_(ToCp932(QCoreApplication::translate("tovu::Sound", "komaoto が読み込めません。")),
+              ProductCaption());
   return !builtIn_.isEmpty();
 }
 
@@ -114,8 +116,10 @@ void Sound::PlayUserWave() {
   }
   if (reportedWave_ == settings_.userWave) return;
   reportedWave_ = settings_.userWave;
-  errorBox_(Sj("WAVEファイル(") + settings_.userWave + Sj(")の再生に失敗しました。"),
-            ProductCaption());
+  errorBox_(
+      ToCp932(QCoreApplication::translate("tovu::Sound", "WAVEファイル(%1)の再生に失敗しました。")
+                  .arg(FromCp932(settings_.userWave))),
+      ProductCaption());
 }
 
 }  // namespace tovu

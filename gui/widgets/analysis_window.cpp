@@ -13,6 +13,7 @@
 
 #include "engine/line_variation.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -37,20 +38,19 @@ int MultiPvMax(const EngineEntry& engine) {
 
 AnalysisWindow::AnalysisWindow(Game& game, const EngineEntry& engine, QWidget* parent)
     : QWidget(parent, Qt::Tool), game_(game), engine_(engine), live_(process_) {
-  setWindowTitle(FromCp932(Sj("検討 - ") + engine_.name));
+  setWindowTitle(tr("検討 - %1").arg(FromCp932(engine_.name)));
 
   status_ = new QLabel(this);
   list_ = new QTreeWidget(this);
   list_->setColumnCount(ColumnCount);
-  list_->setHeaderLabels({FromCp932(Sj("候補")), FromCp932(Sj("評価値")), FromCp932(Sj("深さ")),
-                          FromCp932(Sj("ノード数")), FromCp932(Sj("NPS")),
-                          FromCp932(Sj("読み筋"))});
+  list_->setHeaderLabels(
+      {tr("候補"), tr("評価値"), tr("深さ"), tr("ノード数"), QStringLiteral("NPS"), tr("読み筋")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->header()->setStretchLastSection(true);
 
-  auto* countLabel = new QLabel(FromCp932(Sj("候補手の数(&M):")), this);
+  auto* countLabel = new QLabel(tr("候補手の数(&M):"), this);
   multiPv_ = new QSpinBox(this);
   multiPv_->setRange(1, MultiPvMax(engine_));
   int initial = 1;
@@ -61,8 +61,8 @@ AnalysisWindow::AnalysisWindow(Game& game, const EngineEntry& engine, QWidget* p
   multiPv_->setValue(std::clamp(initial, 1, multiPv_->maximum()));
   multiPv_->setEnabled(multiPv_->maximum() > 1);
   countLabel->setBuddy(multiPv_);
-  add_ = new QPushButton(FromCp932(Sj("変化として追加(&V)")), this);
-  stop_ = new QPushButton(FromCp932(Sj("停止(&S)")), this);
+  add_ = new QPushButton(tr("変化として追加(&V)"), this);
+  stop_ = new QPushButton(tr("停止(&S)"), this);
   add_->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
@@ -92,7 +92,7 @@ bool AnalysisWindow::StartAnalysis(std::string& error) {
     error = live_.FailureText();
     return false;
   }
-  status_->setText(FromCp932(Sj("エンジン「") + engine_.name + Sj("」を起動しています...")));
+  status_->setText(tr("エンジン「%1」を起動しています...").arg(FromCp932(engine_.name)));
   timer_.start(kTickMs);
   return true;
 }
@@ -125,8 +125,8 @@ void AnalysisWindow::Tick() {
     timer_.stop();
     if (live_.Failed()) {
       // The window stays to say why, with its last lines.
-      status_->setText(FromCp932(live_.FailureText()));
-      stop_->setText(FromCp932(Sj("閉じる(&C)")));
+      status_->setText(ShownText(live_.FailureText()));
+      stop_->setText(tr("閉じる(&C)"));
       disconnect(stop_, nullptr, this, nullptr);
       connect(stop_, &QPushButton::clicked, this, &QWidget::deleteLater);
       ShowLines();

@@ -1,5 +1,6 @@
 #include "gui/widgets/board_painter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "gui/graphics/fonts.h"
@@ -134,11 +135,13 @@ void BoardPainter::DrawStandLabel(Side side) {
   else
     FillRect(p_, geo_.LabelErase(at), palette_[StandEntry]);
   bool handicap = game_.record.handicap > 0;
-  const std::string& label =
-      side == Black ? (handicap ? Sj("下手") : Sj("先手")) : (handicap ? Sj("上手") : Sj("後手"));
+  const char* label = side == Black ? (handicap ? QT_TRANSLATE_NOOP("tovu::BoardPainter", "下手")
+                                                : QT_TRANSLATE_NOOP("tovu::BoardPainter", "先手"))
+                                    : (handicap ? QT_TRANSLATE_NOOP("tovu::BoardPainter", "上手")
+                                                : QT_TRANSLATE_NOOP("tovu::BoardPainter", "後手"));
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
   p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, FromCp932(label));
+  DrawTextAt(p_, at.x, at.y, QCoreApplication::translate("tovu::BoardPainter", label));
 }
 
 void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {
@@ -156,7 +159,7 @@ void BoardPainter::DrawPieceBox() {
   Point at = geo_.PieceBoxLabelOrigin();
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
   p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, FromCp932(Sj("駒箱")));
+  DrawTextAt(p_, at.x, at.y, QCoreApplication::translate("tovu::BoardPainter", "駒箱"));
   for (int k = King; k >= Pawn; --k) DrawBoxKind(k, GroupAll);
 }
 

@@ -58,10 +58,10 @@ class MoveNumberField : public QSpinBox {
 
 JumpDialog::JumpDialog(int current, QWidget* parent)
     : QDialog(parent), field_(new MoveNumberField(this)) {
-  setWindowTitle(FromCp932(Sj("指定手数へ")));
+  setWindowTitle(tr("指定手数へ"));
   field_->setValue(current);
   field_->selectAll();
-  auto* label = new QLabel(FromCp932(Sj("手数：")), this);
+  auto* label = new QLabel(tr("手数："), this);
   label->setBuddy(field_);
   auto* row = new QHBoxLayout;
   row->addWidget(label);

@@ -129,7 +129,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildToolbars() {
-  mainToolbar_ = addToolBar(FromCp932(Sj("メイン")));
+  mainToolbar_ = addToolBar(tr("メイン"));
   mainToolbar_->setObjectName("MainToolbar");
   mainToolbar_->setIconSize(QSize(16, 15));
   for (CommandId id : MainToolbarCommands()) {
@@ -139,7 +139,7 @@ void MainWindow::BuildToolbars() {
       mainToolbar_->addAction(Action(id));
     }
   }
-  replayToolbar_ = addToolBar(FromCp932(Sj("再現")));
+  replayToolbar_ = addToolBar(tr("再現"));
   replayToolbar_->setObjectName("ReplayToolbar");
   replayToolbar_->setIconSize(QSize(16, 15));
   for (CommandId id : ReplayToolbarCommands()) replayToolbar_->addAction(Action(id));

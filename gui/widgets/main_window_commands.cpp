@@ -289,7 +289,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowAbout() {
   QMessageBox box(this);
-  box.setWindowTitle(FromCp932(Sj("バージョン情報")));
+  box.setWindowTitle(tr("バージョン情報"));
   box.setIconPixmap(windowIcon().pixmap(32, 32));
   // The build's version, the one `tovu --version` prints.
   box.setText(QString("%1 Version %2").arg(kProductName, TOVU_VERSION));
@@ -303,7 +303,7 @@ void MainWindow::OpenManual() {
   const QString locale = languages.isEmpty() ? QLocale().name() : languages.first();
   const std::string page = FindManual(manualFolders_, ManualLanguageOf(locale.toStdString()));
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
-    ErrorBox(game_.ui(), Sj("説明書の表示に失敗しました。"), kProductName);
+    ErrorBox(game_.ui(), ToCp932(tr("説明書の表示に失敗しました。")), kProductName);
 }
 
 void MainWindow::OpenWebPage() {

@@ -48,9 +48,9 @@ PrintPreview::PrintPreview(MainWindow& window, Game& game)
   bar_ = new QToolBar(&window);
   bar_->setObjectName("PreviewBar");
   bar_->setMovable(false);
-  bar_->addAction(FromCp932(Sj("印刷(&P)...")), this, &PrintPreview::Print);
-  bar_->addAction(FromCp932(Sj("ﾌｫﾝﾄ(&F)...")), this, &PrintPreview::ChooseFont);
-  bar_->addAction(FromCp932(Sj("閉じる(&C)")), this, &PrintPreview::Close);
+  bar_->addAction(tr("印刷(&P)..."), this, &PrintPreview::Print);
+  bar_->addAction(tr("ﾌｫﾝﾄ(&F)..."), this, &PrintPreview::ChooseFont);
+  bar_->addAction(tr("閉じる(&C)"), this, &PrintPreview::Close);
   window.addToolBar(Qt::TopToolBarArea, bar_);
   bar_->hide();
   window.boardView()->installEventFilter(this);

@@ -20,6 +20,7 @@
 #include "formats/record_lines.h"
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/jump_dialog.h"
 #include "model/text.h"
 
@@ -61,7 +62,7 @@ RecordWindow::RecordWindow(Game& game, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::StrongFocus);
-  setWindowTitle(FromCp932(Sj("棋譜 0手")));
+  setWindowTitle(ShownText(Sj("棋譜 0手")));  // the core's caption of no moves
   bar_->hide();
   bar_->setSingleStep(1);
   // Line, page and thumb only: no menu of jumps to the top or the bottom.
@@ -281,7 +282,7 @@ void RecordWindow::mousePressEvent(QMouseEvent* event) {
 void RecordWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (InGame(game_.view.mode) || game_.record.recordLength <= 0) return;
   QMenu menu(this);
-  QAction* jump = menu.addAction(FromCp932(Sj("指定手数へ(&J)...")));
+  QAction* jump = menu.addAction(tr("指定手数へ(&J)..."));
   if (menu.exec(event->globalPos()) == jump) AskJumpToMove();
 }
 

@@ -62,7 +62,7 @@ ReplayWindow::ReplayWindow(Game& game, ReplayDriver& driver, int instanceNumber,
       offset_(InstanceOffset(instanceNumber)),
       speedBar_(new QScrollBar(Qt::Horizontal, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(FromCp932(Sj("棋譜の再現")));
+  setWindowTitle(tr("棋譜の再現"));
   setFixedSize(160, 70);
   setFocusPolicy(Qt::StrongFocus);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
@@ -80,7 +80,7 @@ ReplayWindow::ReplayWindow(Game& game, ReplayDriver& driver, int instanceNumber,
     buttons_[static_cast<int>(which)] = button;
   }
 
-  auto* label = new QLabel(FromCp932(Sj("速度")), this);
+  auto* label = new QLabel(tr("速度"), this);
   label->setGeometry(4, 42, 40, 20);
   label->setFont(FontFor(FontSetting{Sj("ＭＳ ゴシック"), -14, 0, 0}, FontHinting::System));
   speedBar_->setGeometry(48, 40, 106, 20);
