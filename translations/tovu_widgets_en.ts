@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>分</source>
-        <translation>min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation>s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>後手：</source>
@@ -398,11 +398,11 @@
     </message>
     <message>
         <source>一文字駒(ベクター)(&amp;1)</source>
-        <translation>One-kanji pieces, vector (&amp;1)</translation>
+        <translation>&amp;One-kanji pieces (vector)</translation>
     </message>
     <message>
         <source>二文字駒(ベクター)(&amp;2)</source>
-        <translation>Two-kanji pieces, vector (&amp;2)</translation>
+        <translation>&amp;Two-kanji pieces (vector)</translation>
     </message>
     <message>
         <source>外部駒</source>

@@ -312,6 +312,31 @@ class EnglishDialogsTest : public QObject {
     QVERIFY2(f.Found().isEmpty(), qPrintable(f.Found()));
   }
 
+  // The stands' labels hold two full-width characters; the English words,
+  // longer, are narrowed into that place, which the turn's emphasis and the
+  // label's redraws cover.
+  void TheStandLabelsStayInTheirPlace() {
+    testing::AppHarness h;
+    BoardView* view = h.window().boardView();
+    for (int handicap : {0, 1}) {
+      h.game().record.handicap = handicap;
+      const QImage image = view->grab().toImage();
+      const BoardGeometry geo = view->Geometry();
+      for (Side side : {Black, White}) {
+        const Point at = geo.StandLabelOrigin(BoardGeometry::StandOf(side, false));
+        const Rect place = geo.TurnEmphasis(at);
+        const int right = place.right;
+        int inside = 0, outside = 0;
+        for (int y = place.top; y < place.bottom; ++y)
+          for (int x = at.x; x < right + 20 && x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 64) ++(x < right ? inside : outside);
+        const QString what = QString("handicap %1, side %2").arg(handicap).arg(side);
+        QVERIFY2(inside > 10, qPrintable(what));
+        QVERIFY2(outside == 0, qPrintable(what + ": " + QString::number(outside)));
+      }
+    }
+  }
+
   void TheReplayWindowJumpPrintPreviewAboutAndToolbars() {
     testing::Harness h;
     QTemporaryDir dir;
