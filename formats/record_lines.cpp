@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "formats/time_text.h"
 #include "model/text.h"
@@ -27,7 +28,9 @@ std::string RecordLineText(const Game& game, int n) {
   std::string line = number;
   line += mark;
   const std::size_t moveStart = line.size();
-  if (UsesTo2Form(game.settings))
+  if (game.view.notation == MoveNotation::English)
+    line += MarkedEnglishMoveText(record, n, markSet, 16);
+  else if (UsesTo2Form(game.settings))
     AppendTo2MoveText(record, n, InRecord, markSet, 16, line);
   else
     AppendTovMoveText(record, n, markSet, 16, false, line);
