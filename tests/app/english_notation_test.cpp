@@ -15,6 +15,7 @@
 #include "app/navigation.h"
 #include "app/page_layout.h"
 #include "app/panel_texts.h"
+#include "app/variation_navigation.h"
 #include "engine/usi_line.h"
 #include "formats/english.h"
 #include "formats/record_lines.h"
@@ -148,6 +149,27 @@ TEST(EnglishNotation, PagesAndThePanelSpellMovesAsTheEnglishRecord) {
       EXPECT_EQ(LastMoveText(game), mark + Padded(text, 10));
     }
   }
+}
+
+TEST(EnglishNotation, AMoveWithOtherChoicesAndTheChoicesOffered) {
+  Game game;
+  game.settings.moveStyle = MoriWhiteUp;
+  game.view.notation = MoveNotation::English;
+  Play(game, {{77, 76}, {33, 34}});
+  LineMove other;
+  other.entry = game.record.entries[1];
+  other.entry.from = 27;
+  other.entry.to = 26;
+  game.record.variations.AddChoice(1, Variation{{other}, {}});
+  // Not "P-7f+", which would read as a promotion.
+  EXPECT_EQ(RecordLineText(game, 1), Sj("  1 ▲") + "P-7f (+)       00:01 / 00:00:01");
+  EXPECT_EQ(RecordLineText(game, 2), Sj("  2 △") + "P-3d           00:01 / 00:00:01");
+  JumpToMove(game, 1);
+  const MoveChoices choices = ChoicesAtCurrentMove(game);
+  EXPECT_EQ(ChoiceTexts(game, choices),
+            (std::vector<std::string>{Sj("▲") + "P-7f", Sj("▲") + "P-2f"}));
+  game.view.notation = MoveNotation::Japanese;
+  EXPECT_EQ(ChoiceTexts(game, choices)[1], Sj("▲２六歩(27)"));
 }
 
 TEST(EnglishNotation, ThePanelWithoutAMoveAndWithTheOtherWhiteMark) {
