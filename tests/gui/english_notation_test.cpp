@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,8 +19,10 @@
 #include "engine/engine_list.h"
 #include "gui/commands/analysis_commands.h"
 #include "gui/graphics/print_job.h"
+#include "gui/graphics/qt_text.h"
 #include "gui/services/translations.h"
 #include "gui/widgets/analysis_window.h"
+#include "gui/widgets/board_image.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/info_panel.h"
 #include "gui/widgets/record_window.h"
@@ -147,6 +150,48 @@ class EnglishNotationTest : public QObject {
     const auto one = InkRows(japanese, RankLabelArea(g, 1), board);
     QVERIFY(one.first >= 0);
     QVERIFY(one.second - one.first < ink[1].second - ink[1].first);
+    // The pieces stay as they are: only the rank labels and the panel's
+    // last-move line (empty in English at the start) differ.
+    const Rect labels{g.GridX(9) + 1, g.Frame().top, g.Frame().right, g.Frame().bottom};
+    const Rect last = PanelLineRect(g, LastMoveLine);
+    auto inside = [](const Rect& r, int x, int y) {
+      return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    int differing = 0;
+    for (int y = 0; y < english.height(); ++y)
+      for (int x = 0; x < english.width(); ++x)
+        if (english.pixel(x, y) != japanese.pixel(x, y)) {
+          ++differing;
+          QVERIFY2(inside(labels, x, y) || inside(last, x, y),
+                   qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(differing > 0);
+  }
+
+  void ThePictureAndThePrintedBoardFollowTheNotation() {
+    QTemporaryDir dir;
+    const QString en = dir.filePath("en.png"), ja = dir.filePath("ja.png");
+    std::string error;
+    QVERIFY2(
+        WriteBoardImage(kRecord, 0, false, ToFileName(en), error, 1.0, 100, MoveNotation::English),
+        error.c_str());
+    QVERIFY2(WriteBoardImage(kRecord, 0, false, ToFileName(ja), error), error.c_str());
+    const QImage english(en), japanese(ja);
+    QCOMPARE(english.size(), japanese.size());
+    QVERIFY(english != japanese);
+
+    const QString pdf = dir.filePath("board.pdf");
+    QVERIFY2(
+        WritePagePdf(kRecord, 0, false, ToFileName(pdf), error, nullptr, MoveNotation::English),
+        error.c_str());
+    const QString text = PdfText(pdf);
+    // Rows of kanji pieces, each closed by its rank letter.
+    QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8("香.*i\\s*$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(text));
+    QVERIFY(text.contains(
+        QRegularExpression(QString::fromUtf8("歩.*g\\s*$"), QRegularExpression::MultilineOption)));
+    QVERIFY(!text.contains(QString::fromUtf8("九")));
   }
 
   void ThePrintedRecordListsEnglishMoves() {
