@@ -70,15 +70,14 @@ std::string StandLabel(const Game& game, Side side) {
   return (side == Black ? Sj("▲") : Sj("△")) + name;
 }
 
-// The rank beside the diagram: 一..九, or a..i in English notation.
-std::string RankLabel(const Game& game, int rank) {
-  if (game.view.notation == MoveNotation::English)
-    return std::string(1, static_cast<char>('a' + rank - 1));
-  return RankNumeral(rank);
-}
-
 bool English(const Game& game) {
   return game.view.notation == MoveNotation::English;
+}
+
+// The rank beside the diagram: 一..九, or a..i in English notation.
+std::string RankLabel(const Game& game, int rank) {
+  if (English(game)) return std::string(1, static_cast<char>('a' + rank - 1));
+  return RankNumeral(rank);
 }
 
 class PageBuilder {

@@ -23,9 +23,8 @@ std::string EnglishSquare(int d);
 std::string EnglishMoveText(const Game& game, int n, int width);
 std::string EnglishMoveText(const GameRecord& record, int n, int width);
 
-// The same text as the window shows a move in English: the side mark of
-// `markSet` (0..4; 0 none) in front, the whole padded
-// to `width` bytes.
+// The text as the window shows a move in English: the side mark of
+// `markSet` (0..4; 0 none) in front, the whole padded to `width` bytes.
 std::string MarkedEnglishMoveText(const GameRecord& record, int n, int markSet, int width);
 
 // The English record; the clipboard text appends to `out`.
