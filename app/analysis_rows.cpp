@@ -18,7 +18,8 @@ std::string AnalysisScoreText(const Evaluation& e) {
   return text;
 }
 
-std::vector<AnalysisRow> AnalysisRows(const AnalysisState& state, const SearchRoot& root) {
+std::vector<AnalysisRow> AnalysisRows(const AnalysisState& state, const SearchRoot& root,
+                                      MoveNotation notation) {
   std::vector<AnalysisRow> rows;
   const std::vector<UsiInfo>& lines = state.Lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -38,7 +39,7 @@ std::vector<AnalysisRow> AnalysisRows(const AnalysisState& state, const SearchRo
     if (nps >= 0) row.nps = std::to_string(nps);
     const int legal = LegalPrefix(root, info.pv);
     row.moves.assign(info.pv.begin(), info.pv.begin() + legal);
-    row.pv = LineText(root, row.moves);
+    row.pv = LineText(root, row.moves, 1000, notation);
     rows.push_back(std::move(row));
   }
   return rows;

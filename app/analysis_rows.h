@@ -28,7 +28,8 @@ struct AnalysisRow {
 std::string AnalysisScoreText(const Evaluation& e);
 
 // The rows of the lines given so far, in MultiPV order; lines not yet
-// given are left out.
-std::vector<AnalysisRow> AnalysisRows(const AnalysisState& state, const SearchRoot& root);
+// given are left out. The lines of play are spelt in `notation`.
+std::vector<AnalysisRow> AnalysisRows(const AnalysisState& state, const SearchRoot& root,
+                                      MoveNotation notation = MoveNotation::Japanese);
 
 }  // namespace tovu

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "model/view_state.h"
+
 namespace tovu {
 
 enum class DisplayLanguage { Japanese, English };
@@ -23,5 +25,10 @@ DisplayLanguage ChooseDisplayLanguage(std::optional<DisplayLanguage> chosen,
 // no choice.
 std::string_view LanguageCode(DisplayLanguage language);
 std::optional<DisplayLanguage> LanguageFromCode(std::string_view code);
+
+// How moves and the board's coordinates are shown in `language`.
+constexpr MoveNotation NotationOf(DisplayLanguage language) {
+  return language == DisplayLanguage::English ? MoveNotation::English : MoveNotation::Japanese;
+}
 
 }  // namespace tovu

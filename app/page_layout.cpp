@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "formats/english.h"
 #include "formats/export_template.h"
 #include "formats/move_text.h"
 #include "formats/vocabulary.h"
@@ -67,6 +68,16 @@ std::string StandLabel(const Game& game, Side side) {
   const std::string& name = side == Black ? game.record.blackName : game.record.whiteName;
   if (user) return std::string(side == Black ? kUserBlackMark : kUserWhiteUpMark) + name;
   return (side == Black ? Sj("▲") : Sj("△")) + name;
+}
+
+bool English(const Game& game) {
+  return game.view.notation == MoveNotation::English;
+}
+
+// The rank beside the diagram: 一..九, or a..i in English notation.
+std::string RankLabel(const Game& game, int rank) {
+  if (English(game)) return std::string(1, static_cast<char>('a' + rank - 1));
+  return RankNumeral(rank);
 }
 
 class PageBuilder {
@@ -266,7 +277,7 @@ class PageBuilder {
       LineItem(X0 + i * cw, T, X0 + i * cw, T + 9 * ch, outer);
     }
     for (int row = 1; row <= 9; ++row)
-      Text(X0 + 9 * cw + 3, T + 1 + (row - 1) * ch, RankNumeral(rotated ? 10 - row : row));
+      Text(X0 + 9 * cw + 3, T + 1 + (row - 1) * ch, RankLabel(game_, rotated ? 10 - row : row));
     // The near stand, upright.
     const Units sx = X0 + 10 * W + 53;
     Text(sx, T + H + 8, StandLabel(game_, bottom));
@@ -333,11 +344,13 @@ std::string PageMoveText(const Game& game, char code) {
   if (code == 'p' || code == 'P') {
     if (m < 2) return "";
     const int marks = code == 'P' ? MarkedSet(game) : 0;
+    if (English(game)) return MarkedEnglishMoveText(r, m - 1, marks, 0);
     if (style > MoriWhiteDown) return To2MoveText(r, m - 1, StandAlone, marks, 0);
     return TovMoveText(r, m - 1, marks, 0, true);
   }
   if (m == 0) return "";
   const int marks = code == 'A' || code == 'L' ? MarkedSet(game) : 0;
+  if (English(game)) return MarkedEnglishMoveText(r, m, marks, 0);
   if (style <= 1) return TovMoveText(r, m, marks, 0);
   return To2MoveText(r, m, code == 'L' ? StandAlone : Caption, marks, 0);
 }
@@ -401,7 +414,10 @@ std::vector<std::string> RecordListingLines(const Game& game) {
     if (IsEnd(r.entries[n])) break;
     const std::size_t start = static_cast<std::size_t>(inLine) * 12;
     while (line.size() < start) line += Sj("　");
-    line += den ? To2MoveText(r, n, InRecord, marks, 0) : TovMoveText(r, n, marks, 0);
+    if (English(game))
+      line += MarkedEnglishMoveText(r, n, marks, 0);
+    else
+      line += den ? To2MoveText(r, n, InRecord, marks, 0) : TovMoveText(r, n, marks, 0);
     ++inLine;
     if (inLine >= columns || n == r.recordLength) {
       lines.push_back(line);

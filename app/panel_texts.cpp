@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/clock_text.h"
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "formats/vocabulary.h"
 #include "model/text.h"
@@ -48,13 +49,16 @@ std::string LastMoveText(const Game& game) {
   int n = game.board.plyCount;
   // A 中断 entry leaves the move before it on the line.
   while (n > 0 && game.record.entries[n].to == Suspend) --n;
-  if (n <= 0) return Sj("　　　　　　") + Sj("まで　");
+  const bool english = game.view.notation == MoveNotation::English;
+  // English has no "まで": the line is the move alone (nothing at the start).
+  if (n <= 0) return english ? std::string() : Sj("　　　　　　") + Sj("まで　");
   // The mark is that of the side that made move n: the side to move at n
   // is the other one.
   bool blackMoved =
       n == game.board.plyCount ? game.board.sideToMove == White : game.SideOfEntry(n) == Black;
   std::string mark =
       blackMoved ? Sj("▲") : (MarksWhiteDown(game.settings.moveStyle) ? Sj("▽") : Sj("△"));
+  if (english) return mark + EnglishMoveText(game.record, n, 10);
   return mark + MoveOnLine(game, n) + Sj("まで　");
 }
 

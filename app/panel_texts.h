@@ -36,6 +36,7 @@ std::string FitPanelName(const std::string& name);
 // The time line (BlackTimeLine or WhiteTimeLine) of the player of move n.
 int TimeLineOf(const Game& game, int n);
 std::string MoveNumberText(int plyCount);
+// The last move in the view's notation.
 std::string LastMoveText(const Game& game);
 std::string SideToMoveText(const Game& game);
 std::string HandicapText(const Game& game);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/navigation.h"
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "model/variations.h"
 
@@ -65,7 +66,9 @@ std::vector<std::string> ChoiceTexts(const Game& game, const MoveChoices& choice
   for (const MoveEntry& move : choices.moves) {
     scratch->entries[n] = move;
     scratch->entries[n].comment = 0;
-    texts.push_back(TovMoveText(*scratch, n, markSet, 0));
+    texts.push_back(game.view.notation == MoveNotation::English
+                        ? MarkedEnglishMoveText(*scratch, n, markSet, 0)
+                        : TovMoveText(*scratch, n, markSet, 0));
   }
   return texts;
 }

@@ -21,8 +21,8 @@ struct MoveChoices {
 // The choices at the move shown (move 1 at the start).
 MoveChoices ChoicesAtCurrentMove(const Game& game);
 
-// The choices' texts in the 森 form with the side marks the record lines
-// show (CP932), in their order.
+// The choices' texts in the 森 form (or the English notation the view
+// shows) with the side marks the record lines show (CP932), in their order.
 std::vector<std::string> ChoiceTexts(const Game& game, const MoveChoices& choices);
 
 // What the line commands would do with move `shown` on the board: the move

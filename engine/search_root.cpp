@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/usi_move.h"
+#include "formats/english.h"
 #include "formats/ki2_words.h"
 #include "formats/ki2_writer.h"
 #include "formats/usi_text.h"
@@ -84,10 +85,18 @@ int LegalPrefix(const SearchRoot& root, const std::vector<std::string>& line) {
 }
 
 std::string LineText(const SearchRoot& root, const std::vector<std::string>& line,
-                     std::size_t maxMoves) {
+                     std::size_t maxMoves, MoveNotation notation) {
   int first = 1;
   auto game = PlayLine(root, line, maxMoves, first);
   const GameRecord& record = game->record;
+  if (notation == MoveNotation::English) {
+    std::string text;
+    for (int n = first; n <= record.recordLength; ++n) {
+      if (!text.empty()) text += ' ';
+      text += MarkedEnglishMoveText(record, n, 1, 0);
+    }
+    return text;
+  }
   const Ki2Codes codes = Ki2CodesOf(record, game->board.start.pos, 1, record.recordLength);
   std::string text;
   for (int n = first; n <= record.recordLength; ++n) {

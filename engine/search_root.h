@@ -36,9 +36,10 @@ bool RootFromSfen(std::string_view sfen, SearchRoot& root, std::string* error);
 int LegalPrefix(const SearchRoot& root, const std::vector<std::string>& line);
 
 // The first `maxMoves` moves of `line`'s legal prefix in the record's
-// notation with their side marks: "▲７六歩△３四歩▲２六歩" (CP932).
+// notation with their side marks: "▲７六歩△３四歩▲２六歩" (CP932); in
+// English notation the moves are parted by a blank: "▲P-7f △P-3d ▲P-2f".
 std::string LineText(const SearchRoot& root, const std::vector<std::string>& line,
-                     std::size_t maxMoves = 1000);
+                     std::size_t maxMoves = 1000, MoveNotation notation = MoveNotation::Japanese);
 
 // One move of `root` in that notation ("▲７六歩"); empty when illegal.
 std::string MoveText(const SearchRoot& root, std::string_view move);

@@ -21,6 +21,11 @@ std::string EnglishSquare(int d);
 
 // The English text of entry n, padded with spaces to `width` (never cut).
 std::string EnglishMoveText(const Game& game, int n, int width);
+std::string EnglishMoveText(const GameRecord& record, int n, int width);
+
+// The text as the window shows a move in English: the side mark of
+// `markSet` (0..4; 0 none) in front, the whole padded to `width` bytes.
+std::string MarkedEnglishMoveText(const GameRecord& record, int n, int markSet, int width);
 
 // The English record; the clipboard text appends to `out`.
 void BuildEnglishRecordText(const Game& game, std::string& out);

@@ -116,7 +116,11 @@ std::string EnglishSquare(int d) {
 }
 
 std::string EnglishMoveText(const Game& game, int n, int width) {
-  const MoveEntry& e = game.record.entries[static_cast<std::size_t>(n)];
+  return EnglishMoveText(game.record, n, width);
+}
+
+std::string EnglishMoveText(const GameRecord& record, int n, int width) {
+  const MoveEntry& e = record.entries[static_cast<std::size_t>(n)];
   std::string text;
   if (IsEndMarker(e.to)) {
     text = EnglishEndWord(e.to);
@@ -133,6 +137,14 @@ std::string EnglishMoveText(const Game& game, int n, int width) {
       text += '=';
     }
   }
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string MarkedEnglishMoveText(const GameRecord& record, int n, int markSet, int width) {
+  const MoveEntry& e = record.entries[static_cast<std::size_t>(n)];
+  std::string text = SideMark(markSet, SideOf(e.piece)) + EnglishMoveText(record, n, 0);
   if (width > 0 && text.size() < static_cast<std::size_t>(width))
     text.append(static_cast<std::size_t>(width) - text.size(), ' ');
   return text;

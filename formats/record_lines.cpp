@@ -1,7 +1,9 @@
 #include "formats/record_lines.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "formats/time_text.h"
 #include "model/text.h"
@@ -27,6 +29,14 @@ std::string RecordLineText(const Game& game, int n) {
   std::string line = number;
   line += mark;
   const std::size_t moveStart = line.size();
+  if (game.view.notation == MoveNotation::English) {
+    // English writes a promotion as "+": a move with other choices says so
+    // apart from its text.
+    std::string text = MarkedEnglishMoveText(record, n, markSet, 0);
+    if (record.variations.ChoiceCount(n) > 1) text += " (+)";
+    text.resize(std::max<std::size_t>(text.size(), 16), ' ');
+    return line + text + ' ' + MoveTimeText(record, n);
+  }
   if (UsesTo2Form(game.settings))
     AppendTo2MoveText(record, n, InRecord, markSet, 16, line);
   else

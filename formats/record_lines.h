@@ -10,7 +10,8 @@
 
 namespace tovu {
 
-// Line `n` (0 the start position, n the entry n).
+// Line `n` (0 the start position, n the entry n); the move in the view's
+// notation.
 std::string RecordLineText(const Game& game, int n);
 // "棋譜 %d手": the entries less a final end marker.
 std::string RecordCaption(const GameRecord& record);

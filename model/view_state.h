@@ -60,6 +60,11 @@ struct PendingMove {
   int to = 0;
 };
 
+// How the window spells moves and the board's coordinates: in the record's
+// own Japanese, or in English notation (P-7f, ranks a to i) for an English
+// display. Files keep their own notation whatever this says.
+enum class MoveNotation : std::uint8_t { Japanese, English };
+
 struct ViewState {
   ViewMode mode = ViewMode::Viewing;
   bool rotated = false;  // 盤面回転: the board turned by 180°
@@ -67,6 +72,7 @@ struct ViewState {
   PendingMove pending;
   int lastDestination = 0;     // the square the last-move mark was drawn on
   bool replayRunning = false;  // an automatic replay is stepping
+  MoveNotation notation = MoveNotation::Japanese;
 };
 
 }  // namespace tovu

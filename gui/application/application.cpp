@@ -120,6 +120,7 @@ void Application::StartUp() {
   InstallAnalysisCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
+  game_.view.notation = NotationOf(translations_.Language());
   if (!imageError.empty()) ErrorBox(ui_, imageError, kProductName);
   sound_->LoadPieceSound(game_.settings);
   window_->UpdateTitle();

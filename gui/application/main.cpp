@@ -11,6 +11,7 @@
 #include "gui/graphics/print_job.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/services/font_substitutes.h"
+#include "gui/services/translations.h"
 #include "gui/widgets/board_image.h"
 #include "platform/command_line.h"
 #include "platform/settings_file.h"
@@ -42,10 +43,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(TOVU_VERSION);
   tovu::InstallFontSubstitutes();
   tovu::ApplyPaletteFromEnvironment();
+  // Pictures and pages spell moves and coordinates as the window would.
+  const tovu::MoveNotation notation = tovu::NotationOf(tovu::CurrentDisplayLanguage());
   if (commandLine.image) {
     const int move = commandLine.moveRequested ? commandLine.move : 0;
     if (!tovu::WriteBoardImage(commandLine.file, move, commandLine.rotate, commandLine.imageOut,
-                               error, 1.0, commandLine.imageScale)) {
+                               error, 1.0, commandLine.imageScale, notation)) {
       std::fprintf(stderr, "tovu: %s\n", error.c_str());
       return 1;
     }
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
             .path,
         settings);
     if (!tovu::WritePagePdf(commandLine.file, move, commandLine.pdfRecord, commandLine.pdfOut,
-                            error, &settings)) {
+                            error, &settings, notation)) {
       std::fprintf(stderr, "tovu: %s\n", error.c_str());
       return 1;
     }

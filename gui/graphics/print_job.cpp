@@ -202,9 +202,10 @@ bool PrintPageToPdf(Game& game, PrintKind kind, const QString& path, std::string
 }
 
 bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
-                  std::string& error, const Settings* settings) {
+                  std::string& error, const Settings* settings, MoveNotation notation) {
   Game game;
   if (settings) game.settings = *settings;
+  game.view.notation = notation;
   std::string readError;
   ReadNotes notes;
   const OpenResult result = OpenRecordFile(game, recordPath, readError, &notes);

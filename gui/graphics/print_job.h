@@ -39,10 +39,11 @@ bool PrintOnPrinter(Game& game, PrintKind kind, QPrinter& printer, QWidget* wind
 bool PrintPageToPdf(Game& game, PrintKind kind, const QString& path, std::string& error);
 
 // `tovu --pdf`: opens `recordPath`, shows move `move` and prints the board
-// (or with `record` the record) into `outPdf`, with `settings` when given.
-// False with `error` (UTF-8): for a record that cannot be read, the line
-// tovu-cli gives (ReadFailureLine).
+// (or with `record` the record) into `outPdf`, with `settings` when given,
+// moves and coordinates in `notation`. False with `error` (UTF-8): for a
+// record that cannot be read, the line tovu-cli gives (ReadFailureLine).
 bool WritePagePdf(const std::string& recordPath, int move, bool record, const std::string& outPdf,
-                  std::string& error, const Settings* settings = nullptr);
+                  std::string& error, const Settings* settings = nullptr,
+                  MoveNotation notation = MoveNotation::Japanese);
 
 }  // namespace tovu

@@ -146,7 +146,7 @@ void AnalysisWindow::ShowLines() {
   if (live_.Running() && session.State() == SessionState::Searching)
     status_->setText(FromCp932(engine_.name));
   rowsRoot_ = live_.SearchedRoot();
-  rows_ = AnalysisRows(session.Analysis(), rowsRoot_);
+  rows_ = AnalysisRows(session.Analysis(), rowsRoot_, game_.view.notation);
   // Items are updated in place, so that the selection stays.
   while (list_->topLevelItemCount() > static_cast<int>(rows_.size()))
     delete list_->takeTopLevelItem(list_->topLevelItemCount() - 1);

@@ -19,8 +19,10 @@ namespace tovu {
 static_assert(kMinImageScale == kSmallestZoom && kMaxImageScale == kLargestZoom);
 
 bool WriteBoardImage(const std::string& recordPath, int move, bool rotated,
-                     const std::string& outPng, std::string& error, double scale, int zoom) {
+                     const std::string& outPng, std::string& error, double scale, int zoom,
+                     MoveNotation notation) {
   Game game;
+  game.view.notation = notation;
   std::string readError;
   ReadNotes notes;
   const OpenResult result = OpenRecordFile(game, recordPath, readError, &notes);

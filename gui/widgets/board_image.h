@@ -5,17 +5,19 @@
 
 #include <string>
 
+#include "model/view_state.h"
+
 namespace tovu {
 
 // Opens `recordPath`, shows move `move` (clamped to the record; 0 the
 // start), draws the view (turned when `rotated`, or when the record says
-// 盤面回転) at the zoom `zoom` (percent) and the device-pixel ratio `scale`
-// and writes `outPng`. False with
+// 盤面回転) at the zoom `zoom` (percent) and the device-pixel ratio `scale`,
+// its coordinates in `notation`, and writes `outPng`. False with
 // `error` (UTF-8, for the terminal) when the record cannot be read (the
 // line tovu-cli gives, ReadFailureLine) or the file not written. Needs a
 // QGuiApplication.
 bool WriteBoardImage(const std::string& recordPath, int move, bool rotated,
                      const std::string& outPng, std::string& error, double scale = 1.0,
-                     int zoom = 100);
+                     int zoom = 100, MoveNotation notation = MoveNotation::Japanese);
 
 }  // namespace tovu

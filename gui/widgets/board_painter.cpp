@@ -193,14 +193,17 @@ void BoardPainter::DrawGroup(Point o, int kind, int m, GroupMode mode, bool lift
 }
 
 void BoardPainter::DrawCoordinates() {
-  static const QString kRanks = QString::fromUtf8("一二三四五六七八九");
+  // Western coordinates name the ranks by letters, "a" the top rank as in 7f.
+  const QString ranks = game_.view.notation == MoveNotation::English
+                            ? QStringLiteral("abcdefghi")
+                            : QString::fromUtf8("一二三四五六七八九");
   p_.setFont(Zoomed(FontFor(game_.settings.coordinateFont)));
   p_.setPen(Qt::black);
   for (int i = 1; i <= 9; ++i) {
     Point f = geo_.FileLabelOrigin(i, Rotated());
     DrawTextAt(p_, f.x, f.y, QString(QChar('0' + i)));
     Point r = geo_.RankLabelOrigin(i, Rotated());
-    DrawTextAt(p_, r.x, r.y, kRanks.mid(i - 1, 1));
+    DrawTextAt(p_, r.x, r.y, ranks.mid(i - 1, 1));
   }
 }
 
