@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/panel_texts.h"
 #include "engine/line_variation.h"
 #include "engine/usi_move.h"
 #include "formats/move_text.h"
@@ -82,6 +83,18 @@ bool MateTargetOnBoard(const Board& board) {
 
 SearchRoot MateSearchRoot(const Game& game) {
   return RootAt(game, game.board.plyCount);
+}
+
+std::string MatePositionText(const Game& game) {
+  const int n = MateSearchRoot(game).moves;
+  if (n <= 0) return Sj("開始局面　") + SideToMoveText(game);
+  const Settings& s = game.settings;
+  const int markSet = MarksWhiteDown(s.moveStyle) ? 2 : 1;
+  // The record's own line text: its 伝 form needs the rule check's codes.
+  const bool den = (s.moveStyle == DenWhiteUp || s.moveStyle == DenWhiteDown) && s.ruleCheck;
+  const std::string move = den ? To2MoveText(game.record, n, InRecord, markSet, 0)
+                               : TovMoveText(game.record, n, markSet, 0);
+  return Sj("第") + std::to_string(n) + Sj("手 ") + move + Sj("まで　") + SideToMoveText(game);
 }
 
 std::string MateSearchingText(const std::string& engineName, int elapsed, int limit) {

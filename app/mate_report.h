@@ -27,6 +27,10 @@ bool MateTargetOnBoard(const Board& board);
 // handicap and the line shown included).
 SearchRoot MateSearchRoot(const Game& game);
 
+// The position searched as the dialog names it: "開始局面　先手番", or
+// "第140手 ▽６四玉まで　先手番" in the notation of 指し手表記.
+std::string MatePositionText(const Game& game);
+
 // The dialog's text while the engine searches, `elapsed` of `limit` seconds.
 std::string MateSearchingText(const std::string& engineName, int elapsed, int limit);
 

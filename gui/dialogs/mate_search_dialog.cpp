@@ -24,6 +24,7 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
     : QDialog(parent), game_(game), engines_(engines) {
   setWindowTitle(ShownText(Sj("詰み探索")));
 
+  position_ = new QLabel(FromCp932(MatePositionText(game_)), this);
   choice_ = new QWidget(this);
   engine_ = new QComboBox(choice_);
   for (const EngineEntry& e : engines_.engines) engine_->addItem(FromCp932(e.name));
@@ -65,6 +66,7 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
   for (QPushButton* b : {start_, stop_, add_, close_}) buttons->addWidget(b);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(position_);
   layout->addWidget(choice_);
   layout->addWidget(status_);
   layout->addWidget(headline_);

@@ -49,6 +49,7 @@ class MateSearchDialog : public QDialog {
   QPushButton* stopButton() const { return stop_; }
   QPushButton* addButton() const { return add_; }
   QPushButton* closeButton() const { return close_; }
+  QLabel* positionLabel() const { return position_; }
   QLabel* statusLabel() const { return status_; }
   QLabel* headlineLabel() const { return headline_; }
   QLabel* lineLabel() const { return line_; }
@@ -80,6 +81,7 @@ class MateSearchDialog : public QDialog {
   QElapsedTimer elapsed_;
   int secondsAsked_ = 0;
 
+  QLabel* position_ = nullptr;
   QWidget* choice_ = nullptr;  // the engine and the time
   QComboBox* engine_ = nullptr;
   QSpinBox* seconds_ = nullptr;

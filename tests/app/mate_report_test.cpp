@@ -100,6 +100,9 @@ TEST(MateSearchCommand, SearchesThePositionShown) {
   EXPECT_EQ(root.positionLine, "position sfen " + std::string(kThreeMove) + " moves R*1c");
   EXPECT_EQ(root.moves, 1);
   EXPECT_EQ(root.side, White);
+  EXPECT_EQ(Cp932ToUtf8(MatePositionText(*game)), "第1手 ▲１三飛打まで　後手番");
+  JumpToStart(*game);
+  EXPECT_EQ(Cp932ToUtf8(MatePositionText(*game)), "開始局面　先手番");
   EXPECT_EQ(MateSearchMs(10), 10000);
   EXPECT_EQ(MateSearchMs(0), kMateSecondsMin * 1000);
   EXPECT_EQ(MateSearchMs(100000), kMateSecondsMax * 1000);
