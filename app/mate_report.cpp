@@ -92,8 +92,9 @@ std::string MatePositionText(const Game& game) {
   const int markSet = MarksWhiteDown(s.moveStyle) ? 2 : 1;
   // The record's own line text: its 伝 form needs the rule check's codes.
   const bool den = (s.moveStyle == DenWhiteUp || s.moveStyle == DenWhiteDown) && s.ruleCheck;
-  const std::string move = den ? To2MoveText(game.record, n, InRecord, markSet, 0)
-                               : TovMoveText(game.record, n, markSet, 0);
+  // Standing alone, the move names its square even where the record says 同.
+  const std::string move = den ? To2MoveText(game.record, n, StandAlone, markSet, 0)
+                               : TovMoveText(game.record, n, markSet, 0, true);
   return Sj("第") + std::to_string(n) + Sj("手 ") + move + Sj("まで　") + SideToMoveText(game);
 }
 
@@ -121,7 +122,8 @@ MateReport ReportMateAnswer(const MateAnswer& answer, const SearchRoot& root,
       if (static_cast<int>(given) < plies)
         report.headline += Sj("(手順は") + std::to_string(given) + Sj("手目まで)");
       report.moves = answer.moves;
-      report.line = MateLineText(root, answer.moves, settings);
+      report.moveTexts = MateMoveTexts(root, answer.moves, settings);
+      for (const std::string& text : report.moveTexts) report.line += text;
       return report;
     }
     case MateOutcome::NoMate:
@@ -164,20 +166,24 @@ MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings) {
                           run.Cancelled());
 }
 
-std::string MateLineText(const SearchRoot& root, const std::vector<std::string>& line,
-                         const Settings& settings) {
+std::vector<std::string> MateMoveTexts(const SearchRoot& root, const std::vector<std::string>& line,
+                                       const Settings& settings) {
   int first = 1;
   const auto played = PlayLine(root, line, line.size(), first);
   const GameRecord& record = played->record;
   const int markSet = MarksWhiteDown(settings.moveStyle) ? 2 : 1;
   const bool den = settings.moveStyle == DenWhiteUp || settings.moveStyle == DenWhiteDown;
+  std::vector<std::string> texts;
+  for (int n = first; n <= record.recordLength; ++n)
+    texts.push_back(den ? To2MoveText(record, n, InRecord, markSet, 0)
+                        : TovMoveText(record, n, markSet, 0));
+  return texts;
+}
+
+std::string MateLineText(const SearchRoot& root, const std::vector<std::string>& line,
+                         const Settings& settings) {
   std::string text;
-  for (int n = first; n <= record.recordLength; ++n) {
-    if (den)
-      AppendTo2MoveText(record, n, InRecord, markSet, 0, text);
-    else
-      AppendTovMoveText(record, n, markSet, 0, false, text);
-  }
+  for (const std::string& move : MateMoveTexts(root, line, settings)) text += move;
   return text;
 }
 

@@ -38,9 +38,10 @@ enum class MateReportKind { Mate, NoMate, Timeout, NotImplemented, Stopped, Fail
 
 struct MateReport {
   MateReportKind kind = MateReportKind::Failed;
-  std::string headline;            // "3手詰", "不詰", or the sentence that says what happened
-  std::string line;                // Mate: "▲５二金打△同　玉▲５三金打"
-  std::vector<std::string> moves;  // Mate: the line in USI, what AddMateLine keeps
+  std::string headline;  // "3手詰", "不詰", or the sentence that says what happened
+  std::string line;      // Mate: "▲５二金打△同　玉▲５三金打"
+  std::vector<std::string> moveTexts;  // Mate: the line's moves one by one
+  std::vector<std::string> moves;      // Mate: the line in USI, what AddMateLine keeps
 };
 
 // The answer of the search from `root` as the dialog shows it. A mating
@@ -54,6 +55,9 @@ MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings);
 // △ (or ▽), a move to the square of the one before it written 同.
 std::string MateLineText(const SearchRoot& root, const std::vector<std::string>& line,
                          const Settings& settings);
+// The same text move by move ("▲５二金打", "△同　玉", ...).
+std::vector<std::string> MateMoveTexts(const SearchRoot& root, const std::vector<std::string>& line,
+                                       const Settings& settings);
 
 // Keeps the mating line from `root` in the record: a new line after the
 // move shown (the moves the record plays already are passed over, and

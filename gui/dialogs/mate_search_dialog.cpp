@@ -52,6 +52,7 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
   headline_->setWordWrap(true);
   headline_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   line_ = new QLabel(this);
+  line_->setTextFormat(Qt::RichText);
   line_->setWordWrap(true);
   line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   added_ = new QLabel(this);
@@ -83,7 +84,7 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
   add_->hide();
   start_->setEnabled(!engines_.engines.empty());
   start_->setDefault(true);
-  setMinimumWidth(420);
+  setMinimumWidth(480);
 
   connect(start_, &QPushButton::clicked, this, &MateSearchDialog::StartSearch);
   connect(stop_, &QPushButton::clicked, this, &MateSearchDialog::StopSearch);
@@ -148,7 +149,12 @@ void MateSearchDialog::ShowResult() {
   headline_->setText(FromCp932(report_->headline));
   headline_->show();
   if (report_->kind == MateReportKind::Mate) {
-    line_->setText(FromCp932(report_->line));
+    // Wrapped between moves only: each move kept whole.
+    QStringList moves;
+    for (const std::string& move : report_->moveTexts)
+      moves << QStringLiteral("<span style=\"white-space:pre\">") +
+                   FromCp932(move).toHtmlEscaped() + QStringLiteral("</span>");
+    line_->setText(moves.join(QChar(0x200B)));
     line_->show();
     add_->show();
     add_->setEnabled(true);
@@ -158,6 +164,8 @@ void MateSearchDialog::ShowResult() {
   QPushButton* next = report_->kind == MateReportKind::Mate ? add_ : close_;
   next->setDefault(true);
   next->setFocus();
+  // The wrapped texts take the height they need.
+  adjustSize();
 }
 
 void MateSearchDialog::AddLine() {
@@ -165,6 +173,7 @@ void MateSearchDialog::AddLine() {
   const int ply = AddMateLine(game_, run_->Root(), report_->moves);
   added_->setText(FromCp932(MateLineAddedText(ply)));
   added_->show();
+  adjustSize();
   add_->setEnabled(false);
   close_->setDefault(true);
   close_->setFocus();

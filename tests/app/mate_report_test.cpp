@@ -136,6 +136,7 @@ TEST_P(MateReports, ShowTheAnswer) {
   EXPECT_EQ(Cp932ToUtf8(report.headline), c.headline);
   EXPECT_EQ(Cp932ToUtf8(report.line), c.line);
   EXPECT_EQ(report.moves, c.kind == MateReportKind::Mate ? c.answer.moves : Lines{});
+  EXPECT_EQ(report.moveTexts.size(), report.moves.size());  // one text a move
 }
 
 MateAnswer Answer(MateOutcome outcome, Lines moves = {}, int plies = -1) {

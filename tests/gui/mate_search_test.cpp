@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,11 @@ const std::string kFixture = std::string(TOVU_TEST_DATA_DIR) + "/mate/three_move
 
 QString U(const char* utf8) {
   return QString::fromUtf8(utf8);
+}
+
+// A label's text as it reads (its markup and the places it may wrap at gone).
+QString Shown(const QLabel* label) {
+  return QTextDocumentFragment::fromHtml(label->text()).toPlainText().remove(QChar(0x200B));
 }
 
 bool ProcessGone(pid_t pid) {
@@ -100,7 +106,7 @@ class MateSearchTest : public QObject {
           QTRY_VERIFY_WITH_TIMEOUT(d.ResultShown(), 15000);
           QCOMPARE(d.headlineLabel()->text(), U("3手詰"));
           // In the form of 指し手表記 (伝▽ unless set otherwise).
-          QCOMPARE(d.lineLabel()->text(), U("▲１二飛打▽２一玉▲３二銀"));
+          QCOMPARE(Shown(d.lineLabel()), U("▲１二飛打▽２一玉▲３二銀"));
           QVERIFY(d.addButton()->isVisible());
           QCOMPARE(d.focusWidget(), d.addButton());
           QTest::keyClick(&d, Qt::Key_Return);  // 変化として追加
