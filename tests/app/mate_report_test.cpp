@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/variation_navigation.h"
 #include "app/view_commands.h"
 #include "engine/usi_move.h"
 #include "formats/usi_text.h"
@@ -214,6 +215,12 @@ TEST_F(AddMate, BecomesANewLineAfterTheMoveShown) {
   EXPECT_EQ(AddMateLine(*game, root, kMateLine), 0);
   EXPECT_EQ(record.variations.ChoiceCount(1), 2);
   EXPECT_EQ(record.changeCount, changes);
+  // On the new line its own positions are searched.
+  JumpToMove(*game, 1);
+  ASSERT_TRUE(SwitchToVariation(*game, 1));
+  JumpToMove(*game, 2);
+  EXPECT_EQ(MateSearchRoot(*game).positionLine,
+            "position sfen " + std::string(kThreeMove) + " moves R*1b 1a2a");
   EXPECT_EQ(Cp932ToUtf8(MateLineAddedText(1)), "第1手からの手順として棋譜に加えました。");
   EXPECT_EQ(Cp932ToUtf8(MateLineAddedText(0)), "この手順はすでに棋譜にあります。");
 }

@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Crash", {"@exit 3"}, {}, "エンジン「Mater」が終了しました(終了コード 3)"},
         // Stopped after its time and a little more, it still says nothing.
         FailureCase{"NoAnswer", {}, {}, "エンジン「Mater」がstopの後にbestmoveを返しませんでした"},
+        FailureCase{"Garbage",
+                    Lines(UsiSession::MaxUnknownRun + 1, "???"),
+                    {},
+                    "エンジン「Mater」がUSIでない行を返し続けました"},
         FailureCase{"IllegalLine",
                     {"checkmate 5a5b"},
                     {},

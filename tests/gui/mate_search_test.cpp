@@ -69,9 +69,19 @@ class MateSearchTest : public QObject {
  private slots:
   void initTestCase() { testing::UseEmptyProfile(); }
 
+  // The command follows the engine list's file as it changes.
   void WithoutAnEngineTheCommandIsOff() {
     testing::AppHarness h;
     std::filesystem::remove(EngineListPath(h.app.settingsLocation().folder));
+    h.window().RefreshCommandStates();
+    QVERIFY(!h.Enabled(CommandId::MateSearch));
+    EngineEntry engine;
+    engine.path = TOVU_TEST_ENGINE;
+    engine.name = "Scripted";
+    SaveEngines(h, {engine});
+    h.window().RefreshCommandStates();
+    QVERIFY(h.Enabled(CommandId::MateSearch));
+    SaveEngines(h, {});
     h.window().RefreshCommandStates();
     QVERIFY(!h.Enabled(CommandId::MateSearch));
   }
@@ -125,6 +135,28 @@ class MateSearchTest : public QObject {
     QCOMPARE(game.record.recordLength, 2);
     QCOMPARE(game.board.plyCount, 0);
     QVERIFY(h.boxes.empty());
+  }
+
+  // An engine whose program is gone: named, and nothing left running.
+  void AProgramThatDoesNotStartIsNamed() {
+    testing::AppHarness h;
+    EngineEntry gone;
+    gone.path = "/nonexistent/gone-engine";
+    gone.name = "Gone";
+    SaveEngines(h, {gone});
+    h.window().RefreshCommandStates();
+    testing::DialogAnswer<MateSearchDialog> answer([&](MateSearchDialog& d) {
+      QTest::mouseClick(d.startButton(), Qt::LeftButton);
+      QVERIFY(d.ResultShown());
+      QVERIFY2(
+          d.headlineLabel()->text().startsWith(U("エンジン「gone-engine」を起動できませんでした")),
+          qPrintable(d.headlineLabel()->text()));
+      QVERIFY(d.EngineEnded());
+      QVERIFY(d.closeButton()->isVisible());
+    });
+    h.window().RunCommand(CommandId::MateSearch);
+    QVERIFY(answer.Shown());
+    QVERIFY(!h.game().record.IsModified());
   }
 
   void ScriptedAnswers_data() {
