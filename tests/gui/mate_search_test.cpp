@@ -108,12 +108,13 @@ class MateSearchTest : public QObject {
         [&](MateSearchDialog& d) {
           QCOMPARE(d.engineBox()->currentText(), U("gpsshogi"));  // the default engine
           QCOMPARE(d.secondsBox()->value(), kMateSecondsDefault);
-          d.secondsBox()->setValue(5);
+          // gpsshogi takes a few seconds to start; it answers once it has the mate.
+          d.secondsBox()->setValue(30);
           QTest::keyClick(&d, Qt::Key_Return);  // 探索開始
           QVERIFY(d.stopButton()->isVisible());
           pid = d.EnginePid();
           QVERIFY(pid > 0);
-          QTRY_VERIFY_WITH_TIMEOUT(d.ResultShown(), 15000);
+          QTRY_VERIFY_WITH_TIMEOUT(d.ResultShown(), 40000);
           QCOMPARE(d.headlineLabel()->text(), U("3手詰"));
           // In the form of 指し手表記 (伝▽ unless set otherwise).
           QCOMPARE(Shown(d.lineLabel()), U("▲１二飛打▽２一玉▲３二銀"));
