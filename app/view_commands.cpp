@@ -109,6 +109,8 @@ std::vector<ViewCommand> BuildCommands() {
                   Sj("棋譜の再現"), "Ctrl+K"));
   v.push_back(Cmd(CommandId::Analysis, Sj("検討の開始/停止(&A)"),
                   Sj("エンジンで局面を検討する/検討をやめる"), "", "Ctrl+Shift+A"));
+  v.push_back(
+      Cmd(CommandId::MateSearch, Sj("詰み探索(&M)..."), Sj("エンジンで表示中の局面の詰みを探す")));
   v.push_back(Cmd(CommandId::Resign, Sj("投了(&G)"), Sj("投了する"), Sj("投了"), "Ctrl+G"));
   v.push_back(Cmd(CommandId::Suspend, Sj("中断(&Q)"), Sj("対局を中断する"), "", "Ctrl+Q"));
   v.push_back(Cmd(CommandId::Impasse, Sj("持将棋(&J)"), Sj("持将棋として対局を終了する")));
@@ -255,9 +257,9 @@ std::vector<MenuEntry> BuildMenuBar() {
       Sub(Sj("対局(&P)"),
           {C(CommandId::NewGame), C(CommandId::ContinueGame), C(CommandId::ResumeGame),
            C(CommandId::ChangePlayers), Sep(), C(CommandId::OpenReplayWindow),
-           C(CommandId::Analysis), Sep(), C(CommandId::Resign), C(CommandId::Suspend),
-           C(CommandId::Impasse), C(CommandId::Mated), C(CommandId::TakeBackTwo),
-           C(CommandId::TakeBackOne), C(CommandId::StepForwardInGame),
+           C(CommandId::Analysis), C(CommandId::MateSearch), Sep(), C(CommandId::Resign),
+           C(CommandId::Suspend), C(CommandId::Impasse), C(CommandId::Mated),
+           C(CommandId::TakeBackTwo), C(CommandId::TakeBackOne), C(CommandId::StepForwardInGame),
            C(CommandId::SuspendAndMail)}),
       Sub(Sj("盤面編集(&B)"),
           {C(CommandId::BoardEditing), Sep(), C(CommandId::EvenSetup), C(CommandId::TsumeSetup),
@@ -355,6 +357,8 @@ bool Enabled(CommandId id, const CommandState& s) {
       return !InEditing(m) && !preview;
     case CommandId::EngineSettings:
       return !InGameOrPreview(m) && !Busy(s);
+    case CommandId::MateSearch:  // a position of the record at rest, and an engine to ask
+      return m == ViewMode::Viewing && !Busy(s) && s.engineListed && s.mateTargetShown;
     case CommandId::Resign:
     case CommandId::Suspend:
     case CommandId::Impasse:

@@ -64,6 +64,7 @@ enum class CommandId : int {
   // 検討
   Analysis = 32876,        // an engine follows the position shown
   EngineSettings = 32877,  // the engine list and each engine's options
+  MateSearch = 32878,      // an engine searches the position shown for a mate
   // 対局
   NewGame = 32771,
   ContinueGame = 32773,
@@ -226,6 +227,10 @@ struct CommandState {
   bool statusBarShown = true;
   int zoom = 100;  // the board's zoom in percent
   bool fitToWindow = false;
+  // The engine list holds an engine, and the side not to move has its king
+  // on the board (a mate to search for).
+  bool engineListed = false;
+  bool mateTargetShown = false;
 };
 
 // A stored continuation exists: a move can be stepped forward onto.

@@ -14,7 +14,7 @@ namespace {
 
 // Plays `move` (USI) on the game's board as its next entry; false when the
 // position refuses it.
-bool PlayMove(Game& game, std::string_view move) {
+bool PlayUsiMove(Game& game, std::string_view move) {
   Position& pos = game.board.slot[0];
   Move m{};
   if (!IsLegalUsiMove(pos, game.board.sideToMove, move, &m)) return false;
@@ -23,26 +23,23 @@ bool PlayMove(Game& game, std::string_view move) {
          game.AppendRecordedMove(n, m.from, m.to, KindOf(pos.cells[m.from]), 0, nullptr) >= 0;
 }
 
-// `line`'s legal prefix played into a record of its own from `root`, after
-// the move that led to it when that is known; `first` is the line's first
-// entry. A Game is large, so it lives on the heap.
+}  // namespace
+
 std::unique_ptr<Game> PlayLine(const SearchRoot& root, const std::vector<std::string>& line,
                                std::size_t maxMoves, int& first) {
   auto game = std::make_unique<Game>();
   first = 1;
   const bool withLast = !root.lastMove.empty() && FromSfen(*game, root.previousSfen, nullptr) &&
-                        PlayMove(*game, root.lastMove);
+                        PlayUsiMove(*game, root.lastMove);
   if (withLast) {
     first = 2;
   } else if (!FromSfen(*game, root.sfen, nullptr)) {
     return game;
   }
   for (std::size_t i = 0; i < line.size() && i < maxMoves; ++i)
-    if (!PlayMove(*game, line[i])) break;
+    if (!PlayUsiMove(*game, line[i])) break;
   return game;
 }
-
-}  // namespace
 
 SearchRoot RootAt(const Game& game, int n) {
   SearchRoot root;

@@ -3,6 +3,7 @@
 // answers with is checked and named in the record's notation.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,13 @@ bool RootFromSfen(std::string_view sfen, SearchRoot& root, std::string* error);
 // How many moves of `line`, from its first, the rules allow one after the
 // other from `root`.
 int LegalPrefix(const SearchRoot& root, const std::vector<std::string>& line);
+
+// The first `maxMoves` moves of `line`'s legal prefix played into a record
+// of its own from `root`, after the move that led to it when that is known
+// (so that a move to its square reads 同); `first` is the line's first
+// entry. A Game is large, so it lives on the heap.
+std::unique_ptr<Game> PlayLine(const SearchRoot& root, const std::vector<std::string>& line,
+                               std::size_t maxMoves, int& first);
 
 // The first `maxMoves` moves of `line`'s legal prefix in the record's
 // notation with their side marks: "▲７六歩△３四歩▲２六歩" (CP932); in

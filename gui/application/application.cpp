@@ -16,6 +16,7 @@
 #include "gui/commands/analysis_commands.h"
 #include "gui/commands/clipboard_commands.h"
 #include "gui/commands/editing_commands.h"
+#include "gui/commands/mate_commands.h"
 #include "gui/commands/output_commands.h"
 #include "gui/commands/play_commands.h"
 #include "gui/commands/replay_link.h"
@@ -118,6 +119,7 @@ void Application::StartUp() {
   InstallOutputCommands(*this);
   InstallVariationCommands(*window_, game_);
   InstallAnalysisCommands(*this);
+  InstallMateCommands(*this);
   game_.view = ViewState{};
   game_.view.mode = ViewMode::Viewing;
   game_.view.notation = NotationOf(translations_.Language());

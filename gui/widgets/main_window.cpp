@@ -313,7 +313,13 @@ CommandState MainWindow::CurrentCommandState() const {
   s.statusBarShown = !statusBar()->isHidden();
   s.zoom = boardView_->Zoom();
   s.fitToWindow = boardView_->FitsWindow();
+  for (const auto& source : stateSources_) source(s);
   return s;
+}
+
+void MainWindow::AddCommandStateSource(std::function<void(CommandState&)> source) {
+  stateSources_.push_back(std::move(source));
+  RefreshCommandStates();
 }
 
 CommandStatus MainWindow::Evaluate(CommandId id, const CommandState& state) const {

@@ -85,6 +85,9 @@ class MainWindow : public QMainWindow {
   // printing, the clipboard), replacing any the command had. A command
   // without a handler is shown disabled.
   void SetCommandHandler(CommandId id, std::function<void()> handler);
+  // A feature's part of the command state (what the window does not know
+  // itself), filled in every time the state is read.
+  void AddCommandStateSource(std::function<void(CommandState&)> source);
   void ShowRecordWindow(bool show);
   // Files dropped on the window: the first one opens.
   void OpenDroppedFiles(const QList<QUrl>& urls);
@@ -131,6 +134,7 @@ class MainWindow : public QMainWindow {
   QList<QMenu*> topMenus_;
   std::map<CommandId, QAction*> actions_;
   std::map<CommandId, std::function<void()>> handlers_;
+  std::vector<std::function<void(CommandState&)>> stateSources_;
   QList<QAction*> recentShown_;  // the recent-file items now in the File menu
   ReplayControl* replay_ = nullptr;
   std::vector<std::string> manualFolders_;
