@@ -10,8 +10,8 @@ namespace {
 
 // Lines an analysis writes start with one of these.
 bool IsAnalysisLine(std::string_view line) {
-  for (const std::string* key :
-       {&Sj("#評価値="), &Sj("#読み筋="), &Sj("#詰み="), &Sj("#深さ="), &Sj("#エンジン=")}) {
+  for (const std::string* key : {&Sj("#評価値="), &Sj("#読み筋="), &Sj("#詰み="), &Sj("#深さ="),
+                                 &Sj("#エンジン="), &Sj("#悪手")}) {
     if (line.substr(0, key->size()) == *key) return true;
   }
   return false;
@@ -94,33 +94,33 @@ std::string ReplaceAnalysisLines(const std::string& comment, const std::string& 
   return kept + lines;
 }
 
+bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
+                          const std::string& engineName, const std::string& moreLines) {
+  GameRecord& record = game.record;
+  const PositionAnalysis& a = analysis.At(n);
+  if (!a.done) return true;
+  std::string lines = AnalysisCommentLines(a, analysis.Root(n), engineName);
+  if (lines.empty()) return true;
+  const std::string* old = record.CommentOf(n);
+  const std::string before = old != nullptr ? *old : std::string();
+  std::string text = ReplaceAnalysisLines(before, lines + moreLines);
+  // A long line of play is shortened rather than the comment refused.
+  for (std::size_t moves = 16; text.size() > MaxCommentBytes && moves > 0; moves /= 2) {
+    lines = AnalysisCommentLines(a, analysis.Root(n), engineName, moves);
+    text = ReplaceAnalysisLines(before, lines + moreLines);
+  }
+  if (text.size() > MaxCommentBytes) return false;
+  record.DeleteComment(n);
+  if (record.AddComment(n, text) == CommentStored) return true;
+  if (!before.empty()) record.AddComment(n, before);
+  return false;
+}
+
 int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis,
                           const std::string& engineName) {
-  GameRecord& record = game.record;
   int refused = 0;
-  for (int n = 0; n <= analysis.LastMove(); ++n) {
-    const PositionAnalysis& a = analysis.At(n);
-    if (!a.done) continue;
-    std::string lines = AnalysisCommentLines(a, analysis.Root(n), engineName);
-    if (lines.empty()) continue;
-    const std::string* old = record.CommentOf(n);
-    const std::string before = old != nullptr ? *old : std::string();
-    std::string text = ReplaceAnalysisLines(before, lines);
-    // A long line of play is shortened rather than the comment refused.
-    for (std::size_t moves = 16; text.size() > MaxCommentBytes && moves > 0; moves /= 2) {
-      lines = AnalysisCommentLines(a, analysis.Root(n), engineName, moves);
-      text = ReplaceAnalysisLines(before, lines);
-    }
-    if (text.size() > MaxCommentBytes) {
-      ++refused;
-      continue;
-    }
-    record.DeleteComment(n);
-    if (record.AddComment(n, text) != CommentStored) {
-      ++refused;
-      if (!before.empty()) record.AddComment(n, before);
-    }
-  }
+  for (int n = 0; n <= analysis.LastMove(); ++n)
+    if (!WriteAnalysisComment(game, analysis, n, engineName)) ++refused;
   return refused;
 }
 

@@ -61,9 +61,16 @@ class RecordAnalysis {
 std::string AnalysisCommentLines(const PositionAnalysis& analysis, const SearchRoot& root,
                                  const std::string& engineName, std::size_t pvMoves = 20);
 
-// `comment` without the lines an earlier analysis wrote, with `lines` after
+// `comment` without the lines an earlier analysis wrote (the mistake mark
+// "#悪手" among them), with `lines` after
 // the rest.
 std::string ReplaceAnalysisLines(const std::string& comment, const std::string& lines);
+
+// Writes the lines of position n, if it was analysed, into the comment of
+// its entry, with `moreLines` (each ended by "\n") after them. False when
+// the comment store refused it (the comment is then as it was).
+bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
+                          const std::string& engineName, const std::string& moreLines = "");
 
 // Writes every analysed position's lines into the comment of its entry (the
 // start's into the start comment). Returns the number of positions whose
