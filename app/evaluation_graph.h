@@ -7,13 +7,14 @@
 
 #include <vector>
 
+#include "engine/record_analysis.h"
 #include "model/game.h"
 
 namespace tovu {
 
 // The graph's range in centipawns, either way: beyond it the differences
 // no longer read, and a mate stands at its edge.
-inline constexpr int GraphLimit = 2000;
+inline constexpr int GraphLimit = DecidedValue;
 
 struct GraphPoint {
   int move = 0;        // 0 the start position

@@ -1,5 +1,7 @@
 #include "engine/record_analysis.h"
 
+#include <algorithm>
+
 #include "formats/ki2_words.h"
 #include "formats/ki2_writer.h"
 #include "formats/usi_text.h"
@@ -52,8 +54,10 @@ MoveAssessment RecordAnalysis::Assess(int n, int threshold) const {
   const Side mover = Root(n - 1).side;
   // The engine's own move loses nothing: what differs then is only the
   // noise of two searches.
-  m.drop = m.best ? 0 : ValueFor(before.eval, mover) - ValueFor(after.eval, mover);
-  m.mistake = m.drop >= threshold;
+  const int was = ValueFor(before.eval, mover), is = ValueFor(after.eval, mover);
+  m.drop = m.best ? 0 : was - is;
+  auto held = [](int v) { return std::clamp(v, -DecidedValue, DecidedValue); };
+  m.mistake = !m.best && held(was) - held(is) >= threshold;
   return m;
 }
 

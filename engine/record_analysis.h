@@ -19,11 +19,17 @@ namespace tovu {
 // the caller sets another.
 inline constexpr int DefaultMistakeThreshold = 300;
 
+// Beyond this many centipawns either way a game counts as decided: drops
+// are measured with both evaluations held within it, so that the noise of
+// two searches in a won (or lost) game makes no mistakes.
+inline constexpr int DecidedValue = 2000;
+
 struct MoveAssessment {
   bool known = false;  // both positions have an evaluation
   bool best = false;   // the move played is the engine's best move
   int drop = 0;        // how much worse it left the mover than the best (0 for the best)
-  bool mistake = false;
+  bool mistake =
+      false;  // the drop, both evaluations held within DecidedValue, reached the threshold
 };
 
 class RecordAnalysis {

@@ -140,12 +140,14 @@ void RecordAnalysisCommands::AnalyseRecord() {
     return;
   }
   RecordAnalysisDialog dialog(list, &app_.window());
+  dialog.SetChoices(limits_, threshold_);
   if (dialog.exec() != QDialog::Accepted) return;
+  limits_ = dialog.Limits();
+  threshold_ = dialog.Threshold();
   const int index = dialog.EngineIndex();
   if (index < 0 || index >= static_cast<int>(list.engines.size())) return;
   auto* job = new RecordAnalysisJob(app_, this);
-  if (!job->Start(list.engines[static_cast<std::size_t>(index)], dialog.Limits(),
-                  dialog.Threshold(), error)) {
+  if (!job->Start(list.engines[static_cast<std::size_t>(index)], limits_, threshold_, error)) {
     delete job;
     ErrorBox(app_.ui(), error, Caption());
     return;

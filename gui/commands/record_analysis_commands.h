@@ -72,6 +72,9 @@ class RecordAnalysisCommands : public QObject {
   CommandContext& app_;
   QPointer<RecordAnalysisJob> job_;
   EvaluationGraph* graph_ = nullptr;
+  // What the dialog was answered with last, offered again.
+  AnalysisLimits limits_;
+  int threshold_ = DefaultMistakeThreshold;
 };
 
 void InstallRecordAnalysisCommands(CommandContext& app);

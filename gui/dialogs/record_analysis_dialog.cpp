@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/record_analysis.h"
 #include "gui/graphics/qt_text.h"
@@ -52,9 +53,10 @@ RecordAnalysisDialog::RecordAnalysisDialog(const EngineList& list, QWidget* pare
 
   auto* form = new QFormLayout;
   form->addRow(FromCp932(Sj("エンジン(&E):")), engine_);
+  auto* thresholdForm = new QFormLayout;
   auto* thresholdLabel = new QLabel(FromCp932(Sj("悪手とする評価値の下落(&M):")), this);
   thresholdLabel->setBuddy(threshold_);
-  form->addRow(thresholdLabel, threshold_);
+  thresholdForm->addRow(thresholdLabel, threshold_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(engine_->count() > 0);
@@ -63,7 +65,19 @@ RecordAnalysisDialog::RecordAnalysisDialog(const EngineList& list, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(limit);
+  layout->addLayout(thresholdForm);
   layout->addWidget(buttons);
+}
+
+void RecordAnalysisDialog::SetChoices(const AnalysisLimits& limits, int threshold) {
+  if (limits.depth > 0) {
+    byDepth_->setChecked(true);
+    depth_->setValue(limits.depth);
+  } else {
+    byTime_->setChecked(true);
+    time_->setValue(static_cast<int>(std::min<std::int64_t>(limits.movetimeMs, time_->maximum())));
+  }
+  threshold_->setValue(threshold);
 }
 
 int RecordAnalysisDialog::EngineIndex() const {

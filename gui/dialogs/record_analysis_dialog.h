@@ -20,6 +20,9 @@ class RecordAnalysisDialog : public QDialog {
  public:
   RecordAnalysisDialog(const EngineList& list, QWidget* parent = nullptr);
 
+  // The limits and threshold chosen last time.
+  void SetChoices(const AnalysisLimits& limits, int threshold);
+
   // What was chosen.
   int EngineIndex() const;
   AnalysisLimits Limits() const;

@@ -43,10 +43,14 @@ EvaluationGraph::EvaluationGraph(Game& game, QWidget* parent)
   mistakes_->setMarkerSize(10);
   mistakes_->setColor(QColor(220, 30, 30));
   mistakes_->setBorderColor(QColor(220, 30, 30));
+  mates_ = new QScatterSeries(chart_);
+  mates_->setMarkerSize(9);
+  mates_->setColor(Qt::white);
+  mates_->setBorderColor(QColor(40, 90, 200));
   current_ = new QLineSeries(chart_);
   current_->setPen(QPen(QColor(230, 140, 0), 2));
   for (QAbstractSeries* s :
-       std::initializer_list<QAbstractSeries*>{current_, line_, dots_, mistakes_})
+       std::initializer_list<QAbstractSeries*>{current_, line_, dots_, mates_, mistakes_})
     chart_->addSeries(s);
 
   x_ = new QValueAxis(chart_);
@@ -94,15 +98,17 @@ void EvaluationGraph::Refresh() {
 
 void EvaluationGraph::Rebuild() {
   built_ = true;
-  QList<QPointF> known, marked;
+  QList<QPointF> known, marked, mates;
   for (const GraphPoint& p : points_) {
     if (!p.known) continue;
     known.append(QPointF(p.move, p.value));
     if (p.mistake) marked.append(QPointF(p.move, p.value));
+    if (p.mate) mates.append(QPointF(p.move, p.value));
   }
   line_->replace(known);
   dots_->replace(known);
   mistakes_->replace(marked);
+  mates_->replace(mates);
   const int moves = std::max(1, static_cast<int>(points_.size()) - 1);
   x_->setTickInterval(MoveTickInterval(moves));
   x_->setRange(0, moves);

@@ -61,7 +61,8 @@ class EvaluationGraph : public QWidget {
   QLineSeries* line_ = nullptr;
   QScatterSeries* dots_ = nullptr;
   QScatterSeries* mistakes_ = nullptr;
-  QLineSeries* current_ = nullptr;  // a vertical line at the move shown
+  QScatterSeries* mates_ = nullptr;  // hollow: a mate, at the edge
+  QLineSeries* current_ = nullptr;   // a vertical line at the move shown
   QValueAxis* x_ = nullptr;
   QValueAxis* y_ = nullptr;
 };

@@ -135,6 +135,43 @@ TEST_F(Analysed, TheCommentsOtherKifReadersShow) {
   }
 }
 
+// Drops are measured within the range where a game is still open: two
+// searches of a won game differ by more than any threshold.
+TEST(MoveAssessment, DropsInADecidedGameAreNoMistakes) {
+  auto game = ShortGame();
+  RecordAnalysis analysis(*game);
+  auto set = [&](int n, int blackCp, const std::string& best) {
+    PositionAnalysis a;
+    a.done = true;
+    a.bestMove = best;
+    a.eval.known = true;
+    a.eval.cp = blackCp;
+    analysis.Set(n, a);
+  };
+  const struct {
+    int before, after;  // Black's side, around Black's move 1 (７六歩)
+    bool mistake;
+  } cases[] = {
+      {100, -250, true},      // 350 lost in an open game
+      {100, -150, false},     // 250: below the threshold
+      {5000, 4000, false},    // still won
+      {2500, 1500, true},     // from won to an open game: 500 within the range
+      {-3000, -6000, false},  // lost already
+      {0, -30000, true},      // into a mate
+  };
+  for (const auto& c : cases) {
+    set(0, c.before, "2g2f");
+    set(1, c.after, "8c8d");
+    const MoveAssessment m = analysis.Assess(1);
+    EXPECT_EQ(m.mistake, c.mistake) << c.before << " " << c.after;
+    EXPECT_EQ(m.drop, c.before - c.after) << "the drop itself is not held";
+  }
+  // The engine's own move is never one.
+  set(0, 100, "7g7f");
+  set(1, -900, "8c8d");
+  EXPECT_FALSE(analysis.Assess(1).mistake);
+}
+
 TEST(AnalysisComment, LinesForEachKindOfScore) {
   Game game;
   const SearchRoot root = RootAt(game, 0);

@@ -189,8 +189,16 @@ class RecordAnalysisTest : public QObject {
     QVERIFY(game.record.IsModified());
     QVERIFY(h.window().statusBar()->currentMessage().contains(U("中止")));
     QVERIFY(h.boxes.empty());
-    // The window takes commands again.
+    // The window takes commands again; the dialog offers the last choices.
     QVERIFY(h.Enabled(CommandId::AnalyseRecord));
+    testing::DialogAnswer<RecordAnalysisDialog> again([](RecordAnalysisDialog& d) {
+      QVERIFY(d.depthChoice()->isChecked());
+      QCOMPARE(d.depthBox()->value(), 30);
+      d.reject();
+    });
+    h.window().RunCommand(CommandId::AnalyseRecord);
+    QVERIFY(again.Shown());
+    QVERIFY(!Commands(h)->job());
   }
 
   void CrashedEngineIsNamed() {
