@@ -12,11 +12,12 @@ namespace {
 
 // Lines an analysis writes start with one of these.
 bool IsAnalysisLine(std::string_view line) {
-  for (const std::string* key : {&Sj("#評価値="), &Sj("#読み筋="), &Sj("#詰み="), &Sj("#深さ="),
-                                 &Sj("#エンジン="), &Sj("#悪手")}) {
+  for (const std::string* key :
+       {&Sj("#評価値="), &Sj("#読み筋="), &Sj("#詰み="), &Sj("#深さ="), &Sj("#エンジン=")}) {
     if (line.substr(0, key->size()) == *key) return true;
   }
-  return false;
+  // The mistake mark is a whole line: a remark of the user's starting so stays.
+  return line == Sj("#悪手");
 }
 
 }  // namespace

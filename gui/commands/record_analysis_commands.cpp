@@ -1,12 +1,14 @@
 #include "gui/commands/record_analysis_commands.h"
 
 #include <QProgressDialog>
+#include <algorithm>
 
 #include "app/view_commands.h"
 #include "engine/engine_list.h"
 #include "gui/commands/command_context.h"
 #include "gui/dialogs/record_analysis_dialog.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/evaluation_graph.h"
 #include "gui/widgets/gui_ui.h"
 #include "gui/widgets/main_window.h"
@@ -26,8 +28,8 @@ const std::string& Caption() {
 QString ProgressText(const RecordAnalysisRun& run) {
   const int moves = run.Total() - 1;
   const int done = std::max(run.Done() - 1, 0);
-  return FromCp932(Sj("棋譜を解析しています... ") + std::to_string(done) + " / " +
-                   std::to_string(moves) + Sj("手"));
+  return ShownText(Sj("棋譜を解析しています...")) + QString(" %1 / %2").arg(done).arg(moves) +
+         ShownText(Sj("手"));
 }
 
 }  // namespace
@@ -50,12 +52,15 @@ bool RecordAnalysisJob::Start(const EngineEntry& engine, const AnalysisLimits& l
   // Window-modal: the window goes on painting and following the analysis,
   // but its line cannot change under it.
   progress_ = new QProgressDialog(&app_.window());
-  progress_->setWindowTitle(FromCp932(Caption() + " - " + engine.name));
-  progress_->setCancelButtonText(FromCp932(Sj("ｷｬﾝｾﾙ")));
+  progress_->setWindowTitle(ShownText(Caption()) + " - " + FromCp932(engine.name));
+  progress_->setCancelButtonText(ShownText(Sj("ｷｬﾝｾﾙ")));
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setAutoClose(false);
   progress_->setAutoReset(false);
   progress_->setMinimumDuration(0);
+  // Wide enough for its caption with the engine's name.
+  progress_->setMinimumWidth(progress_->fontMetrics().horizontalAdvance(progress_->windowTitle()) +
+                             160);
   progress_->setRange(0, run_.Total());
   ShowProgress();
   connect(progress_, &QProgressDialog::canceled, this, &RecordAnalysisJob::Cancel);

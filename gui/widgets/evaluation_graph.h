@@ -37,8 +37,6 @@ class EvaluationGraph : public QWidget {
   int ShownMove() const { return shownPly_; }
 
  signals:
-  // The user chose move `n` on the graph and the board went there.
-  void MoveChosen(int n);
   // Shown or hidden (the close box hides it).
   void ShownChanged(bool shown);
 

@@ -124,7 +124,7 @@ TEST_F(RecordRun, EveryPositionInTurnEachCommentAsItsSearchEnds) {
 
 TEST_F(RecordRun, AHigherThresholdAndASecondRunReplaceTheMarks) {
   AnswerEveryPosition();
-  game->record.AddComment(2, Sj("急戦含み\n#悪手\n"));
+  game->record.AddComment(2, Sj("急戦含み\n#悪手\n#悪手かも\n"));
   RecordAnalysisRun run(*game, process, clock);
   AnalysisLimits limits;
   limits.depth = 8;
@@ -133,7 +133,8 @@ TEST_F(RecordRun, AHigherThresholdAndASecondRunReplaceTheMarks) {
   EXPECT_EQ(Sent("go").front(), "go depth 8");
   EXPECT_EQ(run.Mistakes(), 0);
   EXPECT_EQ(CommentOf(*game, 2),
-            Sj("急戦含み\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n#エンジン=Scripted\n"));
+            Sj("急戦含み\n#悪手かも\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n"
+               "#エンジン=Scripted\n"));
 }
 
 TEST_F(RecordRun, CancelKeepsThePositionsDoneAndDropsTheSearchInProgress) {
