@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/analysis_comment.h"
 #include "formats/ki2_words.h"
 #include "formats/ki2_writer.h"
 #include "formats/usi_text.h"
@@ -100,12 +101,13 @@ std::string ReplaceAnalysisLines(const std::string& comment, const std::string& 
 }
 
 bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
-                          const std::string& engineName, const std::string& moreLines) {
+                          const std::string& engineName, int threshold) {
   GameRecord& record = game.record;
   const PositionAnalysis& a = analysis.At(n);
   if (!a.done) return true;
   std::string lines = AnalysisCommentLines(a, analysis.Root(n), engineName);
   if (lines.empty()) return true;
+  const std::string moreLines = analysis.Assess(n, threshold).mistake ? MistakeLine() : "";
   const std::string* old = record.CommentOf(n);
   const std::string before = old != nullptr ? *old : std::string();
   std::string text = ReplaceAnalysisLines(before, lines + moreLines);
@@ -121,11 +123,11 @@ bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
   return false;
 }
 
-int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis,
-                          const std::string& engineName) {
+int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis, const std::string& engineName,
+                          int threshold) {
   int refused = 0;
   for (int n = 0; n <= analysis.LastMove(); ++n)
-    if (!WriteAnalysisComment(game, analysis, n, engineName)) ++refused;
+    if (!WriteAnalysisComment(game, analysis, n, engineName, threshold)) ++refused;
   return refused;
 }
 

@@ -3,7 +3,8 @@
 // measured against the engine's best move there: how much the evaluation
 // dropped for the side that made it, and whether that makes it a mistake.
 // The results go into the moves' comments as the lines other KIF readers
-// show: "#評価値=123", "#読み筋=▲７六歩△３四歩...".
+// show: "#評価値=123", "#読み筋=▲７六歩△３四歩...", and "#悪手" on a
+// mistake.
 #pragma once
 
 #include <string>
@@ -73,16 +74,17 @@ std::string AnalysisCommentLines(const PositionAnalysis& analysis, const SearchR
 std::string ReplaceAnalysisLines(const std::string& comment, const std::string& lines);
 
 // Writes the lines of position n, if it was analysed, into the comment of
-// its entry, with `moreLines` (each ended by "\n") after them. False when
-// the comment store refused it (the comment is then as it was).
+// its entry (the start's into the start comment), and the line "#悪手"
+// when move n is a mistake at `threshold` (the position before it must
+// have been analysed for that). False when the comment store refused it
+// (the comment is then as it was).
 bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
-                          const std::string& engineName, const std::string& moreLines = "");
+                          const std::string& engineName, int threshold = DefaultMistakeThreshold);
 
-// Writes every analysed position's lines into the comment of its entry (the
-// start's into the start comment). Returns the number of positions whose
-// lines could not be stored (the comment store is full); the record counts
-// as modified.
-int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis,
-                          const std::string& engineName);
+// Writes every analysed position's lines. Returns the number of positions
+// whose lines could not be stored (the comment store is full); the record
+// counts as modified.
+int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis, const std::string& engineName,
+                          int threshold = DefaultMistakeThreshold);
 
 }  // namespace tovu

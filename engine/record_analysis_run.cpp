@@ -1,7 +1,5 @@
 #include "engine/record_analysis_run.h"
 
-#include "formats/analysis_comment.h"
-
 namespace tovu {
 
 RecordAnalysisRun::RecordAnalysisRun(Game& game, EngineProcess& process,
@@ -73,12 +71,8 @@ void RecordAnalysisRun::Store() {
   const int n = done_;
   analysis_.Set(n, TakeAnalysis(session_));
   ++done_;
-  std::string mark;
-  if (n > 0 && analysis_.Assess(n, threshold_).mistake) {
-    mark = MistakeLine();
-    ++mistakes_;
-  }
-  if (!WriteAnalysisComment(game_, analysis_, n, session_.DisplayName(), mark)) ++refused_;
+  if (analysis_.Assess(n, threshold_).mistake) ++mistakes_;
+  if (!WriteAnalysisComment(game_, analysis_, n, session_.DisplayName(), threshold_)) ++refused_;
   ++writes_;
 }
 

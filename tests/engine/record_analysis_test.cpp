@@ -109,15 +109,17 @@ TEST_F(Analysed, TheCommentsOtherKifReadersShow) {
             Sj("#評価値=50\n#読み筋=▲７六歩△３四歩\n#深さ=10\n#エンジン=Scripted\n"));
   EXPECT_EQ(*r.CommentOf(1),
             Sj("#評価値=40\n#読み筋=△８四歩▲２六歩\n#深さ=10\n#エンジン=Scripted\n"));
+  // ３四歩 is the mistake (360 lost at the default 300).
   EXPECT_EQ(*r.CommentOf(2), Sj("急戦含み\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n"
-                                "#エンジン=Scripted\n"));
+                                "#エンジン=Scripted\n#悪手\n"));
   EXPECT_EQ(
       *r.CommentOf(4),
       Sj("#詰み=先手勝ち:3手\n#読み筋=▲４五角△５二金右▲３四角\n#深さ=12\n#エンジン=Scripted\n"));
   EXPECT_EQ(r.CommentOf(5), nullptr) << "the resignation has no position of its own";
 
-  // A second analysis replaces the lines of the first and keeps the rest.
-  WriteAnalysisComments(*game, analysis, "Other");
+  // A second analysis replaces the lines of the first and keeps the rest;
+  // at a higher threshold the move is no mistake.
+  WriteAnalysisComments(*game, analysis, "Other", 361);
   EXPECT_EQ(*r.CommentOf(2), Sj("急戦含み\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n"
                                 "#エンジン=Other\n"));
 
