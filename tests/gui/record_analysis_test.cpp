@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -153,6 +154,39 @@ class RecordAnalysisTest : public QObject {
     h.window().RunCommand(CommandId::EvaluationGraph);
     QVERIFY(!graph->isVisible());
     QTRY_VERIFY(!h.window().Action(CommandId::EvaluationGraph)->isChecked());
+  }
+
+  // The graph shows the line the board shows: another line chosen in the
+  // record window brings that line's evaluations.
+  void GraphFollowsTheLineShown() {
+    tovu::testing::TempDir dir("tovu-record-analysis");
+    QVERIFY(dir.Made());
+    const std::string path = dir.Slash() + "lines.kif";
+    std::ofstream(path) << "手合割：平手\n手数----指手---------消費時間--\n"
+                           "   1 ７六歩(77)\n*#評価値=30\n   2 ３四歩(33)\n"
+                           "   3 ２六歩(27)\n*#評価値=100\n   4 ８四歩(83)\n"
+                           "変化：3手\n"
+                           "   3 ６八銀(79)\n*#評価値=-500\n*#悪手\n";
+    testing::AppHarness h;
+    h.dialogPath = path;
+    h.window().RunCommand(CommandId::Open);
+    QCOMPARE(h.game().record.recordLength, 4);
+    h.window().RunCommand(CommandId::EvaluationGraph);
+    EvaluationGraph* graph = Commands(h)->graph();
+    QVERIFY(graph->isVisible());
+    QCOMPARE(static_cast<int>(graph->points().size()), 5);
+    QCOMPARE(graph->KnownPointCount(), 2);
+    QCOMPARE(graph->points()[3].value, 100);
+
+    JumpToMove(h.game(), 3);
+    h.window().recordWindow()->FollowCurrentMove();
+    QListWidget* choices = h.window().recordWindow()->choiceList();
+    QCOMPARE(choices->count(), 2);
+    choices->setCurrentRow(1);
+    QTRY_COMPARE(static_cast<int>(graph->points().size()), 4);
+    QCOMPARE(graph->points()[3].value, -500);
+    QVERIFY(graph->points()[3].mistake);
+    QCOMPARE(graph->KnownPointCount(), 2);
   }
 
   void CancelEndsTheEngineAndKeepsWhatWasDone() {
