@@ -40,7 +40,7 @@ RecordAnalysisJob::RecordAnalysisJob(CommandContext& app, QObject* parent)
 }
 
 RecordAnalysisJob::~RecordAnalysisJob() {
-  delete progress_;
+  delete progress_.data();
 }
 
 bool RecordAnalysisJob::Start(const EngineEntry& engine, const AnalysisLimits& limits,
@@ -63,7 +63,7 @@ bool RecordAnalysisJob::Start(const EngineEntry& engine, const AnalysisLimits& l
                              160);
   progress_->setRange(0, run_.Total());
   ShowProgress();
-  connect(progress_, &QProgressDialog::canceled, this, &RecordAnalysisJob::Cancel);
+  connect(progress_.data(), &QProgressDialog::canceled, this, &RecordAnalysisJob::Cancel);
   progress_->show();
   timer_.start(kTickMs);
   return true;

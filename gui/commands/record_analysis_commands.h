@@ -8,13 +8,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <memory>
 
 #include "engine/record_analysis_run.h"
 #include "platform/posix_process.h"
-
-class QProgressDialog;
 
 namespace tovu {
 
@@ -36,7 +35,7 @@ class RecordAnalysisJob : public QObject {
   void Cancel();
 
   const RecordAnalysisRun& run() const { return run_; }
-  QProgressDialog* progress() const { return progress_; }
+  QProgressDialog* progress() const { return progress_.data(); }
   pid_t EnginePid() const { return process_.Pid(); }
 
  signals:
@@ -52,7 +51,7 @@ class RecordAnalysisJob : public QObject {
   PosixProcess process_;  // before the run, which ends it
   RecordAnalysisRun run_;
   QTimer timer_;
-  QProgressDialog* progress_ = nullptr;
+  QPointer<QProgressDialog> progress_;  // a child of the main window
   int shownWrites_ = 0;
 };
 
