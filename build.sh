@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm
   qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont fonts-noto-cjk clang-format poppler-utils nlohmann-json3-dev
-  qt6-translations-l10n qt6-l10n-tools fairy-stockfish gpsshogi)
+  qt6-translations-l10n qt6-l10n-tools fairy-stockfish gpsshogi qt6-charts-dev)
 
 install_missing() {
   local missing=()

@@ -111,6 +111,8 @@ std::vector<ViewCommand> BuildCommands() {
                   Sj("エンジンで局面を検討する/検討をやめる"), "", "Ctrl+Shift+A"));
   v.push_back(
       Cmd(CommandId::MateSearch, Sj("詰み探索(&M)..."), Sj("エンジンで表示中の局面の詰みを探す")));
+  v.push_back(Cmd(CommandId::AnalyseRecord, Sj("棋譜解析(&Z)..."),
+                  Sj("エンジンで棋譜の全ての局面を解析し、評価値と読み筋をコメントに書く")));
   v.push_back(Cmd(CommandId::Resign, Sj("投了(&G)"), Sj("投了する"), Sj("投了"), "Ctrl+G"));
   v.push_back(Cmd(CommandId::Suspend, Sj("中断(&Q)"), Sj("対局を中断する"), "", "Ctrl+Q"));
   v.push_back(Cmd(CommandId::Impasse, Sj("持将棋(&J)"), Sj("持将棋として対局を終了する")));
@@ -183,6 +185,8 @@ std::vector<ViewCommand> BuildCommands() {
   v.push_back(Cmd(CommandId::PieceSettings, Sj("駒の設定(&P)..."), Sj("駒Bitmapの設定")));
   v.push_back(Cmd(CommandId::RecordWindow, Sj("棋譜ウィンドウ(&K)"),
                   Sj("棋譜ウィンドウの表示/非表示"), "", "Ctrl+L", true));
+  v.push_back(Cmd(CommandId::EvaluationGraph, Sj("評価値グラフ(&G)"),
+                  Sj("コメントの評価値のグラフの表示/非表示"), "", "", true));
   // ヘルプ
   v.push_back(Cmd(CommandId::Help, Sj("ヘルプ(&H)"), Sj("ヘルプを表示する"), Sj("ヘルプ"), "F1"));
   v.push_back(Cmd(CommandId::WebPage, Sj("森金のホームページ(&K)"),
@@ -257,8 +261,8 @@ std::vector<MenuEntry> BuildMenuBar() {
       Sub(Sj("対局(&P)"),
           {C(CommandId::NewGame), C(CommandId::ContinueGame), C(CommandId::ResumeGame),
            C(CommandId::ChangePlayers), Sep(), C(CommandId::OpenReplayWindow),
-           C(CommandId::Analysis), C(CommandId::MateSearch), Sep(), C(CommandId::Resign),
-           C(CommandId::Suspend), C(CommandId::Impasse), C(CommandId::Mated),
+           C(CommandId::Analysis), C(CommandId::AnalyseRecord), C(CommandId::MateSearch), Sep(),
+           C(CommandId::Resign), C(CommandId::Suspend), C(CommandId::Impasse), C(CommandId::Mated),
            C(CommandId::TakeBackTwo), C(CommandId::TakeBackOne), C(CommandId::StepForwardInGame),
            C(CommandId::SuspendAndMail)}),
       Sub(Sj("盤面編集(&B)"),
@@ -276,7 +280,8 @@ std::vector<MenuEntry> BuildMenuBar() {
                 C(CommandId::LastMoveColour), C(CommandId::BackgroundColour)}),
            Sub(Sj("フォントの設定(&F)"), {C(CommandId::InfoFont), C(CommandId::StatusFont),
                                           C(CommandId::RecordFont), C(CommandId::CoordinateFont)}),
-           C(CommandId::PieceSettings), Sep(), C(CommandId::RecordWindow)}),
+           C(CommandId::PieceSettings), Sep(), C(CommandId::RecordWindow),
+           C(CommandId::EvaluationGraph)}),
       Sub(Sj("ﾍﾙﾌﾟ(&H)"),
           {C(CommandId::Help), Sep(), C(CommandId::WebPage), Sep(), C(CommandId::About)}),
   };
@@ -359,6 +364,8 @@ bool Enabled(CommandId id, const CommandState& s) {
       return !InGameOrPreview(m) && !Busy(s);
     case CommandId::MateSearch:  // a position of the record at rest, and an engine to ask
       return m == ViewMode::Viewing && !Busy(s) && s.engineListed && s.mateTargetShown;
+    case CommandId::AnalyseRecord:  // writes into the comments of the line shown
+      return m == ViewMode::Viewing && !Busy(s);
     case CommandId::Resign:
     case CommandId::Suspend:
     case CommandId::Impasse:
@@ -441,6 +448,8 @@ bool Checked(CommandId id, const CommandState& s) {
       return s.lastMoveMark == LastMovePainted;
     case CommandId::RecordWindow:
       return s.recordWindowShown;
+    case CommandId::EvaluationGraph:
+      return s.evaluationGraphShown;
     case CommandId::MainToolbar:
       return s.mainToolbarShown;
     case CommandId::ReplayToolbar:

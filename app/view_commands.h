@@ -62,9 +62,11 @@ enum class CommandId : int {
   CopySfen = 32874,
   CopyUsi = 32875,
   // 検討
-  Analysis = 32876,        // an engine follows the position shown
-  EngineSettings = 32877,  // the engine list and each engine's options
-  MateSearch = 32878,      // an engine searches the position shown for a mate
+  Analysis = 32876,         // an engine follows the position shown
+  EngineSettings = 32877,   // the engine list and each engine's options
+  MateSearch = 32878,       // an engine searches the position shown for a mate
+  AnalyseRecord = 32890,    // the engine searches every position of the line shown
+  EvaluationGraph = 32891,  // the evaluations of the moves' comments as a graph
   // 対局
   NewGame = 32771,
   ContinueGame = 32773,
@@ -222,6 +224,7 @@ struct CommandState {
   bool turnEmphasis = true;
   int lastMoveMark = LastMovePainted;
   bool recordWindowShown = true;
+  bool evaluationGraphShown = false;
   bool mainToolbarShown = true;
   bool replayToolbarShown = true;
   bool statusBarShown = true;

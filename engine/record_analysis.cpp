@@ -1,5 +1,8 @@
 #include "engine/record_analysis.h"
 
+#include <algorithm>
+
+#include "formats/analysis_comment.h"
 #include "formats/ki2_words.h"
 #include "formats/ki2_writer.h"
 #include "formats/usi_text.h"
@@ -14,7 +17,8 @@ bool IsAnalysisLine(std::string_view line) {
        {&Sj("#評価値="), &Sj("#読み筋="), &Sj("#詰み="), &Sj("#深さ="), &Sj("#エンジン=")}) {
     if (line.substr(0, key->size()) == *key) return true;
   }
-  return false;
+  // The mistake mark is a whole line: a remark of the user's starting so stays.
+  return line == Sj("#悪手");
 }
 
 }  // namespace
@@ -52,8 +56,10 @@ MoveAssessment RecordAnalysis::Assess(int n, int threshold) const {
   const Side mover = Root(n - 1).side;
   // The engine's own move loses nothing: what differs then is only the
   // noise of two searches.
-  m.drop = m.best ? 0 : ValueFor(before.eval, mover) - ValueFor(after.eval, mover);
-  m.mistake = m.drop >= threshold;
+  const int was = ValueFor(before.eval, mover), is = ValueFor(after.eval, mover);
+  m.drop = m.best ? 0 : was - is;
+  auto held = [](int v) { return std::clamp(v, -DecidedValue, DecidedValue); };
+  m.mistake = !m.best && held(was) - held(is) >= threshold;
   return m;
 }
 
@@ -94,33 +100,34 @@ std::string ReplaceAnalysisLines(const std::string& comment, const std::string& 
   return kept + lines;
 }
 
-int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis,
-                          const std::string& engineName) {
+bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
+                          const std::string& engineName, int threshold) {
   GameRecord& record = game.record;
-  int refused = 0;
-  for (int n = 0; n <= analysis.LastMove(); ++n) {
-    const PositionAnalysis& a = analysis.At(n);
-    if (!a.done) continue;
-    std::string lines = AnalysisCommentLines(a, analysis.Root(n), engineName);
-    if (lines.empty()) continue;
-    const std::string* old = record.CommentOf(n);
-    const std::string before = old != nullptr ? *old : std::string();
-    std::string text = ReplaceAnalysisLines(before, lines);
-    // A long line of play is shortened rather than the comment refused.
-    for (std::size_t moves = 16; text.size() > MaxCommentBytes && moves > 0; moves /= 2) {
-      lines = AnalysisCommentLines(a, analysis.Root(n), engineName, moves);
-      text = ReplaceAnalysisLines(before, lines);
-    }
-    if (text.size() > MaxCommentBytes) {
-      ++refused;
-      continue;
-    }
-    record.DeleteComment(n);
-    if (record.AddComment(n, text) != CommentStored) {
-      ++refused;
-      if (!before.empty()) record.AddComment(n, before);
-    }
+  const PositionAnalysis& a = analysis.At(n);
+  if (!a.done) return true;
+  std::string lines = AnalysisCommentLines(a, analysis.Root(n), engineName);
+  if (lines.empty()) return true;
+  const std::string moreLines = analysis.Assess(n, threshold).mistake ? MistakeLine() : "";
+  const std::string* old = record.CommentOf(n);
+  const std::string before = old != nullptr ? *old : std::string();
+  std::string text = ReplaceAnalysisLines(before, lines + moreLines);
+  // A long line of play is shortened rather than the comment refused.
+  for (std::size_t moves = 16; text.size() > MaxCommentBytes && moves > 0; moves /= 2) {
+    lines = AnalysisCommentLines(a, analysis.Root(n), engineName, moves);
+    text = ReplaceAnalysisLines(before, lines + moreLines);
   }
+  if (text.size() > MaxCommentBytes) return false;
+  record.DeleteComment(n);
+  if (record.AddComment(n, text) == CommentStored) return true;
+  if (!before.empty()) record.AddComment(n, before);
+  return false;
+}
+
+int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis, const std::string& engineName,
+                          int threshold) {
+  int refused = 0;
+  for (int n = 0; n <= analysis.LastMove(); ++n)
+    if (!WriteAnalysisComment(game, analysis, n, engineName, threshold)) ++refused;
   return refused;
 }
 

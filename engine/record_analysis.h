@@ -3,7 +3,8 @@
 // measured against the engine's best move there: how much the evaluation
 // dropped for the side that made it, and whether that makes it a mistake.
 // The results go into the moves' comments as the lines other KIF readers
-// show: "#評価値=123", "#読み筋=▲７六歩△３四歩...".
+// show: "#評価値=123", "#読み筋=▲７六歩△３四歩...", and "#悪手" on a
+// mistake.
 #pragma once
 
 #include <string>
@@ -19,11 +20,17 @@ namespace tovu {
 // the caller sets another.
 inline constexpr int DefaultMistakeThreshold = 300;
 
+// Beyond this many centipawns either way a game counts as decided: drops
+// are measured with both evaluations held within it, so that the noise of
+// two searches in a won (or lost) game makes no mistakes.
+inline constexpr int DecidedValue = 2000;
+
 struct MoveAssessment {
   bool known = false;  // both positions have an evaluation
   bool best = false;   // the move played is the engine's best move
   int drop = 0;        // how much worse it left the mover than the best (0 for the best)
-  bool mistake = false;
+  bool mistake =
+      false;  // the drop, both evaluations held within DecidedValue, reached the threshold
 };
 
 class RecordAnalysis {
@@ -61,15 +68,23 @@ class RecordAnalysis {
 std::string AnalysisCommentLines(const PositionAnalysis& analysis, const SearchRoot& root,
                                  const std::string& engineName, std::size_t pvMoves = 20);
 
-// `comment` without the lines an earlier analysis wrote, with `lines` after
+// `comment` without the lines an earlier analysis wrote (the mistake mark
+// "#悪手" among them), with `lines` after
 // the rest.
 std::string ReplaceAnalysisLines(const std::string& comment, const std::string& lines);
 
-// Writes every analysed position's lines into the comment of its entry (the
-// start's into the start comment). Returns the number of positions whose
-// lines could not be stored (the comment store is full); the record counts
-// as modified.
-int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis,
-                          const std::string& engineName);
+// Writes the lines of position n, if it was analysed, into the comment of
+// its entry (the start's into the start comment), and the line "#悪手"
+// when move n is a mistake at `threshold` (the position before it must
+// have been analysed for that). False when the comment store refused it
+// (the comment is then as it was).
+bool WriteAnalysisComment(Game& game, const RecordAnalysis& analysis, int n,
+                          const std::string& engineName, int threshold = DefaultMistakeThreshold);
+
+// Writes every analysed position's lines. Returns the number of positions
+// whose lines could not be stored (the comment store is full); the record
+// counts as modified.
+int WriteAnalysisComments(Game& game, const RecordAnalysis& analysis, const std::string& engineName,
+                          int threshold = DefaultMistakeThreshold);
 
 }  // namespace tovu

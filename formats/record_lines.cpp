@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formats/analysis_comment.h"
 #include "formats/english.h"
 #include "formats/move_text.h"
 #include "formats/time_text.h"
@@ -21,7 +22,9 @@ bool UsesTo2Form(const Settings& settings) {
 
 std::string RecordLineText(const Game& game, int n) {
   const GameRecord& record = game.record;
-  const char mark = record.CommentOf(n) != nullptr ? '*' : ' ';
+  const std::string* comment = record.CommentOf(n);
+  // A move an analysis found a mistake shows "?" where others show "*".
+  const char mark = comment == nullptr ? ' ' : n > 0 && CommentMarksMistake(*comment) ? '?' : '*';
   if (n == 0) return Sj(" ==") + mark + Sj("開始局面 ==    消費時間(1手/累積)");
   char number[8];
   std::snprintf(number, sizeof number, n < 1000 ? "%3d" : "%03d", n % 1000);

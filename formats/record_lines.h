@@ -1,5 +1,6 @@
 // The record window's texts: one line for the start position and one per
-// entry (number, comment mark, move text with "+" when the move has other
+// entry (number, comment mark ("?" for a move an analysis marked a
+// mistake), move text with "+" when the move has other
 // choices, time of the move and the player's total), and the caption with
 // the number of moves. Texts are CP932.
 #pragma once

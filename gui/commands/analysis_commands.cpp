@@ -5,6 +5,7 @@
 #include "app/view_commands.h"
 #include "engine/engine_list.h"
 #include "gui/commands/command_context.h"
+#include "gui/commands/record_analysis_commands.h"
 #include "gui/dialogs/engine_settings_dialog.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/widgets/analysis_window.h"
@@ -82,6 +83,7 @@ void AnalysisCommands::ToggleAnalysis() {
 
 void InstallAnalysisCommands(CommandContext& app) {
   new AnalysisCommands(app, &app.window());
+  InstallRecordAnalysisCommands(app);
 }
 
 }  // namespace tovu

@@ -308,6 +308,7 @@ CommandState MainWindow::CurrentCommandState() const {
   s.turnEmphasis = set.emphasiseTurn != 0;
   s.lastMoveMark = set.lastMoveMark;
   s.recordWindowShown = set.recordWindowShown != 0;
+  s.evaluationGraphShown = evaluationGraph_ && evaluationGraph_->isVisible();
   s.mainToolbarShown = mainToolbar_ && !mainToolbar_->isHidden();
   s.replayToolbarShown = replayToolbar_ && !replayToolbar_->isHidden();
   s.statusBarShown = !statusBar()->isHidden();
@@ -347,6 +348,7 @@ void MainWindow::RefreshCommandStates() {
   }
   UpdateTopMenus(state);
   UpdateMenuTexts();
+  emit CommandStatesRefreshed();
 }
 
 void MainWindow::UpdateTopMenus(const CommandState& state) {

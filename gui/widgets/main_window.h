@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -89,12 +90,20 @@ class MainWindow : public QMainWindow {
   // itself), filled in every time the state is read.
   void AddCommandStateSource(std::function<void(CommandState&)> source);
   void ShowRecordWindow(bool show);
+  // The evaluation graph's window, whose visibility its command's check
+  // mark shows.
+  void SetEvaluationGraph(QWidget* graph) { evaluationGraph_ = graph; }
   // Files dropped on the window: the first one opens.
   void OpenDroppedFiles(const QList<QUrl>& urls);
   // The viewing keys; true when the key was taken.
   bool HandleViewKey(int key, Qt::KeyboardModifiers modifiers);
   // Window, record-window and toolbar state into the settings and the profile.
   void StoreWindowState();
+
+ signals:
+  // The command states were refreshed: after every command and step, and
+  // whenever the record or the move shown changed.
+  void CommandStatesRefreshed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -128,6 +137,7 @@ class MainWindow : public QMainWindow {
   int instanceNumber_;
   BoardView* boardView_ = nullptr;
   RecordWindow* recordWindow_ = nullptr;
+  QPointer<QWidget> evaluationGraph_;
   QToolBar* mainToolbar_ = nullptr;
   QToolBar* replayToolbar_ = nullptr;
   QMenu* fileMenu_ = nullptr;

@@ -46,6 +46,8 @@ const ModeRow kModeRows[] = {
     {CommandId::ResumeGame, "....XX."},
     {CommandId::ChangePlayers, "XXXXXX."},
     {CommandId::OpenReplayWindow, "....X.."},
+    {CommandId::AnalyseRecord, "....X.."},
+    {CommandId::EvaluationGraph, "XXXXXXX"},
     {CommandId::Resign, "XX....."},
     {CommandId::Suspend, "XX....."},
     {CommandId::Impasse, "XX....."},
@@ -119,7 +121,8 @@ TEST(ViewCommands, ReplayRunningDisablesWhatChangesTheRecordAndEnablesStop) {
                       {CommandId::ReplayForward, false}, {CommandId::RunForward, false},
                       {CommandId::JumpToEnd, false},     {CommandId::StopReplay, true},
                       {CommandId::RotateBoard, true},    {CommandId::RecordWindow, true},
-                      {CommandId::RecordInfo, true},     {CommandId::CopyTov, true}};
+                      {CommandId::RecordInfo, true},     {CommandId::CopyTov, true},
+                      {CommandId::AnalyseRecord, false}, {CommandId::EvaluationGraph, true}};
   CommandState s = Open(ViewMode::Viewing);
   s.replayRunning = true;
   for (const Row& r : rows) EXPECT_EQ(CommandRule(r.id, s).enabled, r.whileBusy) << r.id;
@@ -200,17 +203,14 @@ TEST(ViewCommands, CheckMarksShowTheState) {
   s.mainToolbarShown = true;
   s.replayToolbarShown = false;
   s.statusBarShown = true;
-  const std::map<CommandId, bool> expected = {{CommandId::RotateBoard, true},
-                                              {CommandId::CommentPane, false},
-                                              {CommandId::TurnEmphasis, true},
-                                              {CommandId::LastMarkNone, false},
-                                              {CommandId::LastMarkOverlay, true},
-                                              {CommandId::LastMarkColour, false},
-                                              {CommandId::RecordWindow, false},
-                                              {CommandId::MainToolbar, true},
-                                              {CommandId::ReplayToolbar, false},
-                                              {CommandId::StatusBar, true},
-                                              {CommandId::Open, false}};
+  s.evaluationGraphShown = true;
+  const std::map<CommandId, bool> expected = {
+      {CommandId::EvaluationGraph, true}, {CommandId::RotateBoard, true},
+      {CommandId::CommentPane, false},    {CommandId::TurnEmphasis, true},
+      {CommandId::LastMarkNone, false},   {CommandId::LastMarkOverlay, true},
+      {CommandId::LastMarkColour, false}, {CommandId::RecordWindow, false},
+      {CommandId::MainToolbar, true},     {CommandId::ReplayToolbar, false},
+      {CommandId::StatusBar, true},       {CommandId::Open, false}};
   for (auto [id, checked] : expected) EXPECT_EQ(CommandRule(id, s).checked, checked) << id;
 }
 

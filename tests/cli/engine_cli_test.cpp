@@ -144,7 +144,7 @@ TEST_F(EngineCli, AnalyseWritesTheEvaluationsIntoTheRecord) {
     ASSERT_EQ(OpenRecordFile(game, out, error, nullptr), 0) << name << error;
     ASSERT_NE(game.record.CommentOf(2), nullptr) << name;
     EXPECT_EQ(*game.record.CommentOf(2),
-              Sj("#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=8\n#エンジン=Scripted\n"))
+              Sj("#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=8\n#エンジン=Scripted\n#悪手\n"))
         << name;
   }
   EXPECT_NE(Cp932ToUtf8(ReadText(dir_ + "out.kif")).find("*#評価値=380\r\n*#読み筋=△同　銀▲４五角"),

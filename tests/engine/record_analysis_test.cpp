@@ -109,15 +109,17 @@ TEST_F(Analysed, TheCommentsOtherKifReadersShow) {
             Sj("#評価値=50\n#読み筋=▲７六歩△３四歩\n#深さ=10\n#エンジン=Scripted\n"));
   EXPECT_EQ(*r.CommentOf(1),
             Sj("#評価値=40\n#読み筋=△８四歩▲２六歩\n#深さ=10\n#エンジン=Scripted\n"));
+  // ３四歩 is the mistake (360 lost at the default 300).
   EXPECT_EQ(*r.CommentOf(2), Sj("急戦含み\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n"
-                                "#エンジン=Scripted\n"));
+                                "#エンジン=Scripted\n#悪手\n"));
   EXPECT_EQ(
       *r.CommentOf(4),
       Sj("#詰み=先手勝ち:3手\n#読み筋=▲４五角△５二金右▲３四角\n#深さ=12\n#エンジン=Scripted\n"));
   EXPECT_EQ(r.CommentOf(5), nullptr) << "the resignation has no position of its own";
 
-  // A second analysis replaces the lines of the first and keeps the rest.
-  WriteAnalysisComments(*game, analysis, "Other");
+  // A second analysis replaces the lines of the first and keeps the rest;
+  // at a higher threshold the move is no mistake.
+  WriteAnalysisComments(*game, analysis, "Other", 361);
   EXPECT_EQ(*r.CommentOf(2), Sj("急戦含み\n#評価値=400\n#読み筋=▲２二角成△同　銀\n#深さ=11\n"
                                 "#エンジン=Other\n"));
 
@@ -133,6 +135,43 @@ TEST_F(Analysed, TheCommentsOtherKifReadersShow) {
     ASSERT_NE(back.record.CommentOf(n), nullptr) << n;
     EXPECT_EQ(*back.record.CommentOf(n), *r.CommentOf(n)) << n;
   }
+}
+
+// Drops are measured within the range where a game is still open: two
+// searches of a won game differ by more than any threshold.
+TEST(MoveAssessment, DropsInADecidedGameAreNoMistakes) {
+  auto game = ShortGame();
+  RecordAnalysis analysis(*game);
+  auto set = [&](int n, int blackCp, const std::string& best) {
+    PositionAnalysis a;
+    a.done = true;
+    a.bestMove = best;
+    a.eval.known = true;
+    a.eval.cp = blackCp;
+    analysis.Set(n, a);
+  };
+  const struct {
+    int before, after;  // Black's side, around Black's move 1 (７六歩)
+    bool mistake;
+  } cases[] = {
+      {100, -250, true},      // 350 lost in an open game
+      {100, -150, false},     // 250: below the threshold
+      {5000, 4000, false},    // still won
+      {2500, 1500, true},     // from won to an open game: 500 within the range
+      {-3000, -6000, false},  // lost already
+      {0, -30000, true},      // into a mate
+  };
+  for (const auto& c : cases) {
+    set(0, c.before, "2g2f");
+    set(1, c.after, "8c8d");
+    const MoveAssessment m = analysis.Assess(1);
+    EXPECT_EQ(m.mistake, c.mistake) << c.before << " " << c.after;
+    EXPECT_EQ(m.drop, c.before - c.after) << "the drop itself is not held";
+  }
+  // The engine's own move is never one.
+  set(0, 100, "7g7f");
+  set(1, -900, "8c8d");
+  EXPECT_FALSE(analysis.Assess(1).mistake);
 }
 
 TEST(AnalysisComment, LinesForEachKindOfScore) {

@@ -135,7 +135,7 @@ class MainWindowTest : public QObject {
     // The old replay is off by default: no replay item in 対局, 16 buttons.
     QMenu* play = h.window().menuBar()->actions()[2]->menu();
     QVERIFY(!play->actions().contains(h.window().Action(CommandId::OpenReplayWindow)));
-    QCOMPARE(play->actions().size(), 15);
+    QCOMPARE(play->actions().size(), 16);
     QCOMPARE(h.window().mainToolbar()->actions().size(), 16);
     QCOMPARE(h.window().replayToolbar()->actions().size(), 7);
   }

@@ -299,7 +299,7 @@ int Analyse(const Options& options) {
     std::fputs(ForTerminal(AnalysisTable(analysis, threshold), LocaleIsUtf8()).c_str(), stdout);
     return ExitOk;
   }
-  const int refused = WriteAnalysisComments(game, analysis, run.session.DisplayName());
+  const int refused = WriteAnalysisComments(game, analysis, run.session.DisplayName(), threshold);
   if (refused > 0)
     std::fprintf(stderr, "%s: warning: the evaluations of %d positions did not fit the comments\n",
                  path.c_str(), refused);
