@@ -20,6 +20,7 @@
 #include "formats/record_open.h"
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 #include "platform/date_time.h"
 #include "platform/file_writer.h"
@@ -88,7 +89,7 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
   const QFontMetricsF fm(font, &device);
   const DateAndTime dateTime = TakeDateAndTime(game.clock());
   const auto measure = [&](const std::string& text) {
-    return static_cast<int>(std::lround(fm.horizontalAdvance(FromCp932(text)) / scale));
+    return static_cast<int>(std::lround(fm.horizontalAdvance(ShownText(text)) / scale));
   };
   const std::vector<PageItem> items = LayoutPage(game, kind, g, dateTime, measure);
   painter.setPen(QPen(Qt::black, 0));
@@ -109,10 +110,10 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
       painter.save();
       painter.translate(at);
       painter.rotate(180);
-      painter.drawText(QPointF(0, ascent), FromCp932(item.text));
+      painter.drawText(QPointF(0, ascent), ShownText(item.text));
       painter.restore();
     } else {
-      painter.drawText(at + QPointF(0, ascent), FromCp932(item.text));
+      painter.drawText(at + QPointF(0, ascent), ShownText(item.text));
     }
   }
   painter.restore();

@@ -1,15 +1,81 @@
 #include "gui/graphics/shown_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include "app/shown_messages.h"
 #include "gui/graphics/qt_text.h"
 
 namespace tovu {
 
-QString ShownText(std::string_view cp932) {
+namespace {
+
+// Parts of parts are translated too (a record name in a title, a reason in
+// a read error), but no deeper: the core nests its messages no further.
+constexpr int kMaxDepth = 3;
+
+QString Translated(const QString& japanese) {
+  return QCoreApplication::translate(kCoreTextContext, japanese.toUtf8().constData());
+}
+
+// `pattern` with %1..%9 replaced by `parts`, each once: a part that holds
+// "%2" itself stays as it is.
+QString Filled(const QString& pattern, const QStringList& parts) {
+  QString out;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
+      const qsizetype k = pattern[i + 1].unicode() - u'1';
+      if (k < parts.size()) out += parts[k];
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString Shown(std::string_view cp932, int depth) {
   const QString japanese = FromCp932(cp932);
   if (japanese.isEmpty()) return japanese;
-  return QCoreApplication::translate(kCoreTextContext, japanese.toUtf8().constData());
+  const QString own = Translated(japanese);
+  if (own != japanese) return own;
+  if (const auto tab = cp932.find('\t'); tab != std::string_view::npos)
+    return Shown(cp932.substr(0, tab), depth) + japanese.mid(japanese.indexOf(u'\t'));
+  if (depth < kMaxDepth) {
+    if (auto match = MatchShownMessage(cp932)) {
+      const QString pattern = FromCp932(*match->pattern);
+      const QString translated = Translated(pattern);
+      if (translated != pattern) {
+        QStringList parts;
+        for (const std::string& part : match->parts) parts << Shown(part, depth + 1);
+        return Filled(translated, parts);
+      }
+    }
+  }
+  if (cp932.find('\n') != std::string_view::npos) {
+    QStringList lines;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = cp932.find('\n', start);
+      lines << Shown(cp932.substr(start, end - start), depth);
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+    return lines.join(u'\n');
+  }
+  return japanese;
+}
+
+}  // namespace
+
+QString ShownText(std::string_view cp932) {
+  return Shown(cp932, 0);
+}
+
+bool HasOwnTranslation(std::string_view cp932) {
+  const QString japanese = FromCp932(cp932);
+  return !japanese.isEmpty() && Translated(japanese) != japanese;
 }
 
 }  // namespace tovu

@@ -13,6 +13,7 @@
 #include "app/move_input.h"
 #include "app/view_commands.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
 #include "model/game.h"
@@ -204,7 +205,7 @@ void BoardInput::ShowMenu(QPoint at, std::initializer_list<CommandId> ids) {
     const std::string label = id == CommandId::SuspendAndMail ? Sj("中断し、メールを出力(&W)")
                               : id == CommandId::BoardEditing ? Sj("盤面編集の終了(&E)")
                                                               : command->label;
-    QAction* action = menu_->addAction(FromCp932(label));
+    QAction* action = menu_->addAction(ShownText(label));
     connect(action, &QAction::triggered, this, [this, id] { window_.RunCommand(id); });
   }
   menu_->popup(view_.mapToGlobal(at));

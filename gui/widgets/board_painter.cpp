@@ -6,6 +6,7 @@
 #include "gui/graphics/palette.h"
 #include "gui/graphics/piece_images.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/info_panel.h"
 #include "model/text.h"
 
@@ -138,7 +139,7 @@ void BoardPainter::DrawStandLabel(Side side) {
       side == Black ? (handicap ? Sj("下手") : Sj("先手")) : (handicap ? Sj("上手") : Sj("後手"));
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
   p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, FromCp932(label));
+  DrawTextAt(p_, at.x, at.y, ShownText(label));
 }
 
 void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {
@@ -156,7 +157,7 @@ void BoardPainter::DrawPieceBox() {
   Point at = geo_.PieceBoxLabelOrigin();
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
   p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, FromCp932(Sj("駒箱")));
+  DrawTextAt(p_, at.x, at.y, ShownText(Sj("駒箱")));
   for (int k = King; k >= Pawn; --k) DrawBoxKind(k, GroupAll);
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/graphics/palette.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -50,7 +51,10 @@ void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& 
   p.setFont(font);
   QFontMetrics fm(font);
   for (int i = 0; i < kPanelLineCount; ++i) {
-    QString text = FromCp932(texts.line[i]);
+    // The names are the record's; the other lines are the program's words
+    // around the times, numbers and the move.
+    const bool name = i == BlackNameLine || i == WhiteNameLine;
+    QString text = name ? FromCp932(texts.line[i]) : ShownText(texts.line[i]);
     int y = geo.PanelLineTop(i);
     // Opaque white behind each text.
     p.fillRect(QRect(geo.PanelTextX(), y, fm.horizontalAdvance(text), fm.height()), Qt::white);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,9 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void OpenManual();
   void OpenWebPage();
+  // Keeps the choice of display language in the profile; it applies from
+  // the next start.
+  void ChooseLanguage(std::optional<DisplayLanguage> choice);
 
   Game& game_;
   Document& document_;
@@ -138,6 +142,7 @@ class MainWindow : public QMainWindow {
   bool startUpComplete_ = false;
   bool refreshPending_ = false;
   bool toolbarReplayRunning_ = false;  // the first four menus are closed
+  std::optional<DisplayLanguage> languageChoice_;  // as the profile keeps it
 };
 
 }  // namespace tovu

@@ -24,6 +24,7 @@
 #include "app/zoom.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/services/recent_files.h"
+#include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
@@ -90,6 +91,9 @@ void MainWindow::InstallWindowCommands() {
   on(MainToolbar, [this] { mainToolbar_->setVisible(mainToolbar_->isHidden()); });
   on(ReplayToolbar, [this] { replayToolbar_->setVisible(replayToolbar_->isHidden()); });
   on(StatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); });
+  on(LanguageJapanese, [this] { ChooseLanguage(DisplayLanguage::Japanese); });
+  on(LanguageEnglish, [this] { ChooseLanguage(DisplayLanguage::English); });
+  on(LanguageOfDesktop, [this] { ChooseLanguage(std::nullopt); });
   on(About, [this] { ShowAbout(); });
   on(Help, [this] { OpenManual(); });
   on(WebPage, [this] { OpenWebPage(); });
@@ -304,6 +308,16 @@ void MainWindow::OpenManual() {
   const std::string page = FindManual(manualFolders_, ManualLanguageOf(locale.toStdString()));
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
     ErrorBox(game_.ui(), Sj("説明書の表示に失敗しました。"), kProductName);
+}
+
+void MainWindow::ChooseLanguage(std::optional<DisplayLanguage> choice) {
+  if (choice != languageChoice_) {
+    languageChoice_ = choice;
+    SaveLanguageChoice(choice);
+    game_.ui().MessageBox(Sj("表示言語は、次に起動したときから変わります。"), Sj("表示言語"),
+                          MbOk | MbIconInformation);
+  }
+  RefreshCommandStates();
 }
 
 void MainWindow::OpenWebPage() {

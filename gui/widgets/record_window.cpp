@@ -20,6 +20,7 @@
 #include "formats/record_lines.h"
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/jump_dialog.h"
 #include "model/text.h"
 
@@ -61,7 +62,7 @@ RecordWindow::RecordWindow(Game& game, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::StrongFocus);
-  setWindowTitle(FromCp932(Sj("棋譜 0手")));
+  setWindowTitle(ShownText(Sj("棋譜 0手")));
   bar_->hide();
   bar_->setSingleStep(1);
   // Line, page and thumb only: no menu of jumps to the top or the bottom.
@@ -154,7 +155,8 @@ int RecordWindow::TextWidth() const {
 
 QString RecordWindow::LineText(int line) const {
   if (line < 0 || line > game_.record.recordLength) return {};
-  return FromCp932(RecordLineText(game_, line));
+  // Line 0 is the program's heading; the others are the record's moves.
+  return line == 0 ? ShownText(RecordLineText(game_, line)) : FromCp932(RecordLineText(game_, line));
 }
 
 void RecordWindow::RedrawRecordRow(int row) {
@@ -203,7 +205,7 @@ void RecordWindow::ResetRecordWindow() {
 }
 
 void RecordWindow::UpdateCaption() {
-  setWindowTitle(FromCp932(RecordCaption(game_.record)));
+  setWindowTitle(ShownText(RecordCaption(game_.record)));
 }
 
 QMargins RecordWindow::FrameMargins() {
