@@ -100,6 +100,18 @@
         <translation>Preview the printed record</translation>
     </message>
     <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾝﾄ(&amp;F)...</source>
+        <translation>&amp;Font...</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
         <source>最近使ったファイル</source>
         <translation>Recent files</translation>
     </message>

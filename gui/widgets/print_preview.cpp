@@ -18,6 +18,7 @@
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/print_job.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
 #include "gui/widgets/record_window.h"
@@ -48,9 +49,9 @@ PrintPreview::PrintPreview(MainWindow& window, Game& game)
   bar_ = new QToolBar(&window);
   bar_->setObjectName("PreviewBar");
   bar_->setMovable(false);
-  bar_->addAction(FromCp932(Sj("印刷(&P)...")), this, &PrintPreview::Print);
-  bar_->addAction(FromCp932(Sj("ﾌｫﾝﾄ(&F)...")), this, &PrintPreview::ChooseFont);
-  bar_->addAction(FromCp932(Sj("閉じる(&C)")), this, &PrintPreview::Close);
+  bar_->addAction(ShownText(Sj("印刷(&P)...")), this, &PrintPreview::Print);
+  bar_->addAction(ShownText(Sj("ﾌｫﾝﾄ(&F)...")), this, &PrintPreview::ChooseFont);
+  bar_->addAction(ShownText(Sj("閉じる(&C)")), this, &PrintPreview::Close);
   window.addToolBar(Qt::TopToolBarArea, bar_);
   bar_->hide();
   window.boardView()->installEventFilter(this);
