@@ -165,10 +165,9 @@ std::vector<ViewCommand> BuildCommands() {
   }
   v.push_back(Cmd(CommandId::FitToWindow, Sj("ウィンドウに合わせる(&W)"),
                   Sj("盤面をウィンドウの大きさに合わせる"), "", "", true));
-  v.push_back(Cmd(CommandId::LanguageJapanese, Sj("日本語(&J)"), Sj("日本語で表示する"), "", "",
-                  true));
   v.push_back(
-      Cmd(CommandId::LanguageEnglish, "&English", Sj("英語で表示する"), "", "", true));
+      Cmd(CommandId::LanguageJapanese, Sj("日本語(&J)"), Sj("日本語で表示する"), "", "", true));
+  v.push_back(Cmd(CommandId::LanguageEnglish, "&English", Sj("英語で表示する"), "", "", true));
   v.push_back(Cmd(CommandId::LanguageOfDesktop, Sj("デスクトップの言語(&D)"),
                   Sj("デスクトップの言語で表示する"), "", "", true));
   v.push_back(Cmd(CommandId::BoardColour, Sj("盤面色(&B)..."), Sj("盤面の色の設定")));
@@ -276,8 +275,7 @@ std::vector<MenuEntry> BuildMenuBar() {
            ZoomMenu(),
            Sub(Sj("表示言語(&G)"), {C(CommandId::LanguageJapanese), C(CommandId::LanguageEnglish),
                                     C(CommandId::LanguageOfDesktop)}),
-           C(CommandId::MainToolbar), C(CommandId::ReplayToolbar),
-           C(CommandId::StatusBar), Sep(),
+           C(CommandId::MainToolbar), C(CommandId::ReplayToolbar), C(CommandId::StatusBar), Sep(),
            Sub(Sj("色の設定(&C)"),
                {C(CommandId::BoardColour), C(CommandId::StandColour), C(CommandId::LastPieceColour),
                 C(CommandId::LastMoveColour), C(CommandId::BackgroundColour)}),

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>変化(&amp;V)</source>
-        <translation>&amp;Variation</translation>
+        <translation>&amp;Variations</translation>
     </message>
     <message>
         <source>変化を本譜にする(&amp;P)</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>ﾃｷｽﾄﾌｧｲﾙの編集</source>
-        <translation>Edit text lists</translation>
+        <translation>Edit text files</translation>
     </message>
     <message>
         <source>対局者(&amp;P)</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>エンジンで局面を検討する/検討をやめる</source>
-        <translation>Analyze the position with an engine, or stop analyzing</translation>
+        <translation>Analyse the position with an engine, or stop analysing</translation>
     </message>
     <message>
         <source>投了(&amp;G)</source>
@@ -509,19 +509,19 @@
     </message>
     <message>
         <source>１手戻す(&amp;B)</source>
-        <translation>One move b&amp;ack</translation>
+        <translation>B&amp;ack one move</translation>
     </message>
     <message>
         <source>１手戻す</source>
-        <translation>One move back</translation>
+        <translation>Back one move</translation>
     </message>
     <message>
         <source>１手進める(&amp;F)</source>
-        <translation>One move &amp;forward</translation>
+        <translation>&amp;Forward one move</translation>
     </message>
     <message>
         <source>１手進める</source>
-        <translation>One move forward</translation>
+        <translation>Forward one move</translation>
     </message>
     <message>
         <source>中断し、ﾒｰﾙを出力(&amp;W)</source>
@@ -541,11 +541,11 @@
     </message>
     <message>
         <source>盤面編集の開始(&amp;E)</source>
-        <translation>Start &amp;editing</translation>
+        <translation>Start board &amp;editing</translation>
     </message>
     <message>
         <source>盤面編集の終了(&amp;E)</source>
-        <translation>End &amp;editing</translation>
+        <translation>End board &amp;editing</translation>
     </message>
     <message>
         <source>盤面編集の開始/終了</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>盤面の回転(&amp;T)</source>
-        <translation>&amp;Turn board</translation>
+        <translation>Ro&amp;tate board</translation>
     </message>
     <message>
         <source>盤面表示の上下を回転する</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>棋譜コメント(&amp;*)</source>
-        <translation>&amp;Comments</translation>
+        <translation>&amp;Comment pane</translation>
     </message>
     <message>
         <source>棋譜コメントの表示/非表示</source>
@@ -621,23 +621,23 @@
     </message>
     <message>
         <source>手番強調(&amp;E)</source>
-        <translation>&amp;Emphasize side to move</translation>
+        <translation>Turn &amp;emphasis</translation>
     </message>
     <message>
         <source>手番強調表示のオン/オフ</source>
-        <translation>Emphasize the side to move, or not</translation>
+        <translation>Emphasise the side to move, or not</translation>
     </message>
     <message>
         <source>最終駒(&amp;L)</source>
-        <translation>&amp;Last piece</translation>
+        <translation>&amp;Last-moved piece</translation>
     </message>
     <message>
         <source>強調表示しない(&amp;N)</source>
-        <translation>&amp;No emphasis</translation>
+        <translation>&amp;No mark</translation>
     </message>
     <message>
         <source>最後に移動した駒の強調表示をしない</source>
-        <translation>Do not emphasize the piece moved last</translation>
+        <translation>Do not emphasise the piece moved last</translation>
     </message>
     <message>
         <source>重ね塗り(&amp;A)</source>
@@ -645,15 +645,15 @@
     </message>
     <message>
         <source>最後に移動した駒を重ね塗りで強調表示</source>
-        <translation>Emphasize the piece moved last with an overlay</translation>
+        <translation>Emphasise the piece moved last with an overlay</translation>
     </message>
     <message>
         <source>指定の色に(&amp;D)</source>
-        <translation>&amp;Chosen color</translation>
+        <translation>In the chosen &amp;colour</translation>
     </message>
     <message>
         <source>最後に移動した駒を指定の色で強調表示</source>
-        <translation>Emphasize the piece moved last in the chosen color</translation>
+        <translation>Emphasise the piece moved last in the chosen colour</translation>
     </message>
     <message>
         <source>表示倍率(&amp;Z)</source>
@@ -745,47 +745,47 @@
     </message>
     <message>
         <source>色の設定(&amp;C)</source>
-        <translation>&amp;Colors</translation>
+        <translation>&amp;Colours</translation>
     </message>
     <message>
         <source>盤面色(&amp;B)...</source>
-        <translation>&amp;Board color...</translation>
+        <translation>&amp;Board colour...</translation>
     </message>
     <message>
         <source>盤面の色の設定</source>
-        <translation>Set the board's color</translation>
+        <translation>Set the board's colour</translation>
     </message>
     <message>
         <source>駒台色(&amp;P)...</source>
-        <translation>&amp;Stand color...</translation>
+        <translation>&amp;Stand colour...</translation>
     </message>
     <message>
         <source>駒台色の設定</source>
-        <translation>Set the piece stands' color</translation>
+        <translation>Set the piece stands' colour</translation>
     </message>
     <message>
         <source>最終駒の色(&amp;L)...</source>
-        <translation>&amp;Last piece color...</translation>
+        <translation>&amp;Last piece colour...</translation>
     </message>
     <message>
         <source>最後に移動した駒の色の設定</source>
-        <translation>Set the color of the piece moved last</translation>
+        <translation>Set the colour of the piece moved last</translation>
     </message>
     <message>
         <source>棋譜最終手の色(&amp;K)...</source>
-        <translation>Last move in &amp;record color...</translation>
+        <translation>Last move in &amp;record colour...</translation>
     </message>
     <message>
         <source>棋譜ウィンドウの最終手の色の設定</source>
-        <translation>Set the color of the last move in the record window</translation>
+        <translation>Set the colour of the last move in the record window</translation>
     </message>
     <message>
         <source>背景色(&amp;H)...</source>
-        <translation>Bac&amp;kground color...</translation>
+        <translation>Bac&amp;kground colour...</translation>
     </message>
     <message>
         <source>背景色の設定</source>
-        <translation>Set the background color</translation>
+        <translation>Set the background colour</translation>
     </message>
     <message>
         <source>フォントの設定(&amp;F)</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>駒の設定(&amp;P)...</source>
-        <translation>&amp;Pieces...</translation>
+        <translation>&amp;Piece settings...</translation>
     </message>
     <message>
         <source>駒Bitmapの設定</source>
@@ -857,11 +857,11 @@
     </message>
     <message>
         <source>森金のホームページ(&amp;K)</source>
-        <translation>Morigane's &amp;home page</translation>
+        <translation>Author's &amp;web page</translation>
     </message>
     <message>
         <source>森金のホームページをアクセスする</source>
-        <translation>Visit Morigane's home page</translation>
+        <translation>Visit the author's web page</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
@@ -1502,6 +1502,86 @@
     <message>
         <source>エンジンがありません。「エンジンの設定」で追加してください。</source>
         <translation>There is no engine. Add one under "Engine settings".</translation>
+    </message>
+    <message>
+        <source>パイプにデータがないので読み込めません。</source>
+        <translation>The pipe has no data, so nothing can be read.</translation>
+    </message>
+    <message>
+        <source>%1には書き込めません。</source>
+        <translation>A %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1は読み込めません。</source>
+        <translation>A %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>パイプ</source>
+        <translation>pipe</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>%1MBを超えるファイルは読み込めません。</source>
+        <translation>Files larger than %1 MB cannot be read.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」を起動できませんでした(%2)。</source>
+        <translation>The engine "%1" could not be started (%2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が異常終了しました(シグナル %2)。</source>
+        <translation>The engine "%1" crashed (signal %2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が終了しました(終了コード %2)。</source>
+        <translation>The engine "%1" exited (exit code %2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が出力を閉じました。</source>
+        <translation>The engine "%1" closed its output.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」がusiokを返しませんでした。</source>
+        <translation>The engine "%1" did not answer usiok.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」がreadyokを返しませんでした。</source>
+        <translation>The engine "%1" did not answer readyok.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」がstopの後にbestmoveを返しませんでした。</source>
+        <translation>The engine "%1" did not answer bestmove after stop.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」がUSIでない行を返し続けました(%2)。</source>
+        <translation>The engine "%1" kept sending lines that are not USI (%2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が指せない手を返しました(bestmove %2)。</source>
+        <translation>The engine "%1" sent a move that cannot be played (bestmove %2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が指せない詰み手順を返しました(checkmate %2)。</source>
+        <translation>The engine "%1" sent a mate that cannot be played (checkmate %2).</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」にMultiPVのオプションがありません。</source>
+        <translation>The engine "%1" has no MultiPV option.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」にオプション「%2」がありません。</source>
+        <translation>The engine "%1" has no option "%2".</translation>
+    </message>
+    <message>
+        <source>オプション「%1」の値「%2」は使えません。</source>
+        <translation>The value "%2" cannot be used for the option "%1".</translation>
     </message>
     <message>
         <source>表示言語は、次に起動したときから変わります。</source>

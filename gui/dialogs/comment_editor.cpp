@@ -9,6 +9,7 @@
 
 #include "app/comment_editing.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/record_window.h"
 #include "model/game.h"
 #include "model/text.h"
@@ -18,7 +19,7 @@ namespace tovu {
 CommentEditor::CommentEditor(const std::string& heading, const std::string& text, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(FromCp932(Sj("棋譜のコメント")));
-  heading_ = new QLabel(FromCp932(heading), this);
+  heading_ = new QLabel(ShownText(heading), this);  // the core's heading
   heading_->setObjectName("heading");
   editor_ = new QPlainTextEdit(this);
   editor_->setObjectName("comment");

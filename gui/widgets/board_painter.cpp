@@ -139,7 +139,20 @@ void BoardPainter::DrawStandLabel(Side side) {
       side == Black ? (handicap ? Sj("下手") : Sj("先手")) : (handicap ? Sj("上手") : Sj("後手"));
   p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
   p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, ShownText(label));
+  // The label's place holds two full-width characters; a longer word (the
+  // English one) is narrowed into it rather than run past the emphasis.
+  const QString text = ShownText(label);
+  const int room = geo_.TurnEmphasis(at).Width();
+  const int width = p_.fontMetrics().horizontalAdvance(text);
+  if (width <= room) {
+    DrawTextAt(p_, at.x, at.y, text);
+    return;
+  }
+  p_.save();
+  p_.translate(at.x, at.y);
+  p_.scale(static_cast<double>(room) / width, 1.0);
+  DrawTextAt(p_, 0, 0, text);
+  p_.restore();
 }
 
 void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {

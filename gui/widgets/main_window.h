@@ -141,7 +141,7 @@ class MainWindow : public QMainWindow {
   QPoint lastPos_;
   bool startUpComplete_ = false;
   bool refreshPending_ = false;
-  bool toolbarReplayRunning_ = false;  // the first four menus are closed
+  bool toolbarReplayRunning_ = false;              // the first four menus are closed
   std::optional<DisplayLanguage> languageChoice_;  // as the profile keeps it
 };
 

@@ -156,7 +156,8 @@ int RecordWindow::TextWidth() const {
 QString RecordWindow::LineText(int line) const {
   if (line < 0 || line > game_.record.recordLength) return {};
   // Line 0 is the program's heading; the others are the record's moves.
-  return line == 0 ? ShownText(RecordLineText(game_, line)) : FromCp932(RecordLineText(game_, line));
+  return line == 0 ? ShownText(RecordLineText(game_, line))
+                   : FromCp932(RecordLineText(game_, line));
 }
 
 void RecordWindow::RedrawRecordRow(int row) {

@@ -39,7 +39,9 @@ TEST(MatchTemplateTest, FindsThePartsOnCharacterBoundaries) {
   };
   const Case cases[] = {
       {"棋譜保存エラー(/tmp/a b.tov)", "棋譜保存エラー(%1)", true, {"/tmp/a b.tov"}},
-      {"警告：ルールエラー：12手目 ▲７六歩", "警告：ルールエラー：%1手目 %2", true,
+      {"警告：ルールエラー：12手目 ▲７六歩",
+       "警告：ルールエラー：%1手目 %2",
+       true,
        {"12", "▲７六歩"}},
       // The last part takes what is left, a part before it no more than it must.
       {"a(b)(c)", "%1(%2)", true, {"a", "b)(c"}},
@@ -163,7 +165,8 @@ TEST_F(ShownMessagesTest, TheWindowsAndPanelsFixedWordsAreCatalogued) {
     texts.push_back(CopyStatusText(command));
   texts.push_back(ClipboardUnavailableText());
   texts.push_back(OutOfMemoryText());
-  for (LegalityCode code : {PawnDropMate, TwoPawns, CannotReach}) texts.push_back(LegalityText(code));
+  for (LegalityCode code : {PawnDropMate, TwoPawns, CannotReach})
+    texts.push_back(LegalityText(code));
   for (const ViewCommand& c : ViewCommands())
     if (IsZoomStepCommand(c.id)) texts.push_back(c.prompt);
   for (const std::string& text : texts) EXPECT_TRUE(Catalogued(text)) << Cp932ToUtf8(text);

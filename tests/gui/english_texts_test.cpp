@@ -69,8 +69,9 @@ class EnglishTextsTest : public QObject {
       // template's (the zoom steps' prompts).
       const bool pattern = japanese.contains(QRegularExpression("%[1-9]"));
       if (pattern ? !HasOwnTranslation(text) : ShownText(text) == japanese) {
-        missing << QStringLiteral("    <message>\n        <source>%1</source>\n"
-                                  "        <translation></translation>\n    </message>")
+        missing << QStringLiteral(
+                       "    <message>\n        <source>%1</source>\n"
+                       "        <translation></translation>\n    </message>")
                        .arg(japanese.toHtmlEscaped());
         continue;
       }
@@ -99,8 +100,7 @@ class EnglishTextsTest : public QObject {
       std::string cp932;
       QString english;
     } cases[] = {
-        {Sj("棋譜保存エラー(") + path + ")",
-         "Error saving the record (" + FromCp932(path) + ")"},
+        {Sj("棋譜保存エラー(") + path + ")", "Error saving the record (" + FromCp932(path) + ")"},
         {Sj("(新規棋譜)") + " - Tovu for Windows95" + Sj("（対局中）"),
          "(New record) - Tovu for Windows95 (Playing)"},
         {Sj("棋譜読込みエラー(") + path + ")\n3" + Sj("手目:") + "\"" + Sj("９九龍") + "\"",
