@@ -119,6 +119,29 @@ std::vector<std::string> BuildTemplates() {
        "説明書の表示に失敗しました。", "エンジンの一覧を読めません。",
        "エンジンの一覧を保存できません。",
        "エンジンがありません。「エンジンの設定」で追加してください。"});
+  // The file dialogs' titles and filters (a filter keeps its patterns).
+  add({"棋譜・盤面ファイルの読み込み",
+       "棋譜・盤面ファイルの保存",
+       "メールファイルの保存",
+       "棋譜・盤面ファイル (*.tov *.to2 *.bod *.csa *.kif *.kifu *.ki2 *.ki2u *.jkf)",
+       "棋譜(*.tov)",
+       "棋譜(*.to2)",
+       "盤面(*.bod)",
+       "CSA棋譜(*.csa)",
+       "KIF棋譜(*.kif *.kifu)",
+       "KI2棋譜(*.ki2 *.ki2u)",
+       "JKF棋譜(*.jkf)",
+       "すべてのﾌｧｲﾙ (*.*)",
+       "英語表記棋譜(*.gam)",
+       "英語表記盤面(*.txt)",
+       "KIF棋譜(*.kif)",
+       "KIF棋譜 UTF-8(*.kifu)",
+       "KI2棋譜(*.ki2)",
+       "KI2棋譜 UTF-8(*.ki2u)",
+       "メール1(*.MAL)",
+       "メール2(*.MA2)"});
+  // The About box's title.
+  add({"バージョン情報"});
   // Why a file cannot be read or written.
   add({"パイプにデータがないので読み込めません。", "%1には書き込めません。", "%1は読み込めません。",
        "パイプ", "ソケット", "デバイス", "%1MBを超えるファイルは読み込めません。"});

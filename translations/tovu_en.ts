@@ -1504,6 +1504,90 @@
         <translation>There is no engine. Add one under "Engine settings".</translation>
     </message>
     <message>
+        <source>棋譜・盤面ファイルの読み込み</source>
+        <translation>Open a record or board file</translation>
+    </message>
+    <message>
+        <source>棋譜・盤面ファイルの保存</source>
+        <translation>Save a record or board file</translation>
+    </message>
+    <message>
+        <source>メールファイルの保存</source>
+        <translation>Save a mail file</translation>
+    </message>
+    <message>
+        <source>棋譜・盤面ファイル (*.tov *.to2 *.bod *.csa *.kif *.kifu *.ki2 *.ki2u *.jkf)</source>
+        <translation>Records and boards (*.tov *.to2 *.bod *.csa *.kif *.kifu *.ki2 *.ki2u *.jkf)</translation>
+    </message>
+    <message>
+        <source>棋譜(*.tov)</source>
+        <translation>Record (*.tov)</translation>
+    </message>
+    <message>
+        <source>棋譜(*.to2)</source>
+        <translation>Record (*.to2)</translation>
+    </message>
+    <message>
+        <source>盤面(*.bod)</source>
+        <translation>Board (*.bod)</translation>
+    </message>
+    <message>
+        <source>CSA棋譜(*.csa)</source>
+        <translation>CSA record (*.csa)</translation>
+    </message>
+    <message>
+        <source>KIF棋譜(*.kif *.kifu)</source>
+        <translation>KIF record (*.kif *.kifu)</translation>
+    </message>
+    <message>
+        <source>KI2棋譜(*.ki2 *.ki2u)</source>
+        <translation>KI2 record (*.ki2 *.ki2u)</translation>
+    </message>
+    <message>
+        <source>JKF棋譜(*.jkf)</source>
+        <translation>JKF record (*.jkf)</translation>
+    </message>
+    <message>
+        <source>すべてのﾌｧｲﾙ (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>英語表記棋譜(*.gam)</source>
+        <translation>English record (*.gam)</translation>
+    </message>
+    <message>
+        <source>英語表記盤面(*.txt)</source>
+        <translation>English board (*.txt)</translation>
+    </message>
+    <message>
+        <source>KIF棋譜(*.kif)</source>
+        <translation>KIF record (*.kif)</translation>
+    </message>
+    <message>
+        <source>KIF棋譜 UTF-8(*.kifu)</source>
+        <translation>KIF record, UTF-8 (*.kifu)</translation>
+    </message>
+    <message>
+        <source>KI2棋譜(*.ki2)</source>
+        <translation>KI2 record (*.ki2)</translation>
+    </message>
+    <message>
+        <source>KI2棋譜 UTF-8(*.ki2u)</source>
+        <translation>KI2 record, UTF-8 (*.ki2u)</translation>
+    </message>
+    <message>
+        <source>メール1(*.MAL)</source>
+        <translation>Mail 1 (*.MAL)</translation>
+    </message>
+    <message>
+        <source>メール2(*.MA2)</source>
+        <translation>Mail 2 (*.MA2)</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
         <source>パイプにデータがないので読み込めません。</source>
         <translation>The pipe has no data, so nothing can be read.</translation>
     </message>

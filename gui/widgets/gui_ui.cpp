@@ -136,9 +136,9 @@ void GuiUi::ShowStatusText(const std::string& text) {
 
 std::string GuiUi::FileDialog(FileDialogRequest& request, bool save) {
   if (fileDialogHook) return fileDialogHook(request, save);
-  QFileDialog dialog(window_, FromCp932(request.title));
+  QFileDialog dialog(window_, ShownText(request.title));
   QStringList filters;
-  for (const std::string& f : request.filters) filters << FromCp932(f);
+  for (const std::string& f : request.filters) filters << ShownText(f);
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);

@@ -23,6 +23,7 @@
 #include "app/navigation.h"
 #include "app/zoom.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/services/recent_files.h"
 #include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
@@ -293,7 +294,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowAbout() {
   QMessageBox box(this);
-  box.setWindowTitle(FromCp932(Sj("バージョン情報")));
+  box.setWindowTitle(ShownText(Sj("バージョン情報")));
   box.setIconPixmap(windowIcon().pixmap(32, 32));
   // The build's version, the one `tovu --version` prints.
   box.setText(QString("%1 Version %2").arg(kProductName, TOVU_VERSION));
@@ -305,7 +306,12 @@ void MainWindow::OpenManual() {
   // The pages of the user's language: Japanese, else English.
   const QStringList languages = QLocale().uiLanguages();
   const QString locale = languages.isEmpty() ? QLocale().name() : languages.first();
-  const std::string page = FindManual(manualFolders_, ManualLanguageOf(locale.toStdString()));
+  ManualLanguage language = ManualLanguageOf(locale.toStdString());
+  // A language chosen in the View menu is the manual's too.
+  if (languageChoice_)
+    language = *languageChoice_ == DisplayLanguage::Japanese ? ManualLanguage::Japanese
+                                                             : ManualLanguage::English;
+  const std::string page = FindManual(manualFolders_, language);
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
     ErrorBox(game_.ui(), Sj("説明書の表示に失敗しました。"), kProductName);
 }

@@ -51,6 +51,13 @@ QSet<QString> Placeholders(const QString& text) {
   return found;
 }
 
+// A file dialog's filter keeps its patterns, which the dialog reads.
+QString FilterPatterns(const QString& text) {
+  static const QRegularExpression patterns("\\(\\*[^)]*\\)");
+  const auto m = patterns.match(text);
+  return m.hasMatch() ? m.captured() : QString();
+}
+
 }  // namespace
 
 class EnglishTextsTest : public QObject {
@@ -81,7 +88,8 @@ class EnglishTextsTest : public QObject {
       if (english.trimmed().isEmpty() || HasJapanese(english) ||
           Placeholders(english) != Placeholders(japanese) ||
           accelerator != english.contains(QRegularExpression("&[^&]")) ||
-          japanese.endsWith("...") != english.endsWith("..."))
+          japanese.endsWith("...") != english.endsWith("...") ||
+          FilterPatterns(japanese) != FilterPatterns(english))
         wrong << japanese + " -> " + english;
     }
     if (!missing.isEmpty()) qWarning().noquote() << "\n" + missing.join('\n');
