@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "formats/vocabulary.h"
 #include "model/legality.h"
 #include "model/text.h"
+#include "platform/file_reader.h"
 #include "platform/file_writer.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
@@ -170,6 +172,72 @@ TEST_F(ShownMessagesTest, TheWindowsAndPanelsFixedWordsAreCatalogued) {
   for (const ViewCommand& c : ViewCommands())
     if (IsZoomStepCommand(c.id)) texts.push_back(c.prompt);
   for (const std::string& text : texts) EXPECT_TRUE(Catalogued(text)) << Cp932ToUtf8(text);
+}
+
+// The Japanese literals (Sj("…")) of every call that shows a box or a
+// status text, in the sources of the core and the window: each is part of
+// a catalogued text, so a message added without its catalogue entry (and so
+// without its translation) fails here, named by file and line.
+std::vector<std::pair<std::string, std::string>> ShownLiterals(const std::string& source) {
+  std::vector<std::pair<std::string, std::string>> found;  // where, literal (UTF-8)
+  for (const char* call : {"ErrorBox(", "WarningBox(", "MessageBox(", "ShowStatusText("}) {
+    for (std::size_t at = source.find(call); at != std::string::npos;
+         at = source.find(call, at + 1)) {
+      // The call's arguments: up to its closing parenthesis.
+      std::size_t end = at + std::string(call).size();
+      for (int depth = 1; end < source.size() && depth > 0; ++end) {
+        if (source[end] == '"') {
+          while (++end < source.size() && source[end] != '"')
+            if (source[end] == '\\') ++end;
+        } else if (source[end] == '(') {
+          ++depth;
+        } else if (source[end] == ')') {
+          --depth;
+        }
+      }
+      const std::string args = source.substr(at, end - at);
+      const std::string line =
+          std::to_string(std::count(source.begin(), source.begin() + at, '\n') + 1);
+      for (std::size_t sj = args.find("Sj(\""); sj != std::string::npos;
+           sj = args.find("Sj(\"", sj + 1)) {
+        std::string literal;
+        for (std::size_t i = sj + 4; i < args.size() && args[i] != '"'; ++i) {
+          if (args[i] == '\\' && i + 1 < args.size()) {
+            ++i;
+            literal += args[i] == 'n' ? '\n' : args[i];
+          } else {
+            literal += args[i];
+          }
+        }
+        found.emplace_back(line, literal);
+      }
+    }
+  }
+  return found;
+}
+
+TEST(ShownMessagesCatalogue, EveryLiteralOfAShownMessageIsInIt) {
+  namespace fs = std::filesystem;
+  int literals = 0;
+  for (const char* folder : {"model", "platform", "formats", "engine", "app", "gui"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TOVU_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".cpp") continue;
+      std::string source;
+      ASSERT_TRUE(ReadWholeFile(entry.path().string(), source));
+      for (auto [line, literal] : ShownLiterals(source)) {
+        while (!literal.empty() && literal.back() == '\n') literal.pop_back();
+        const std::string cp932 = Utf8ToCp932(literal);
+        ++literals;
+        const auto& all = ShownMessageTemplates();
+        const bool catalogued = std::any_of(all.begin(), all.end(), [&](const std::string& t) {
+          return t.find(cp932) != std::string::npos;
+        });
+        EXPECT_TRUE(catalogued) << entry.path().string() << ":" << line << ": " << literal;
+      }
+    }
+  }
+  // The scan found the calls: a broken scan would pass with nothing.
+  EXPECT_GT(literals, 60);
 }
 
 }  // namespace
