@@ -1044,6 +1044,14 @@
         <translation>Other</translation>
     </message>
     <message>
+        <source>印刷：%y %t%c%c%f%c%d    【手数＝%n  %A  まで】%c%*</source>
+        <translation>Printed: %y %t%c%c%f%c%d    [Move %n %A]%c%*</translation>
+    </message>
+    <message>
+        <source>印刷：%y %t%c%cファイル：%F%c%k</source>
+        <translation>Printed: %y %t%c%cFile: %F%c%k</translation>
+    </message>
+    <message>
         <source>開始日時：%1</source>
         <translation>Started: %1</translation>
     </message>

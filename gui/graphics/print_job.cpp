@@ -91,7 +91,11 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
   const auto measure = [&](const std::string& text) {
     return static_cast<int>(std::lround(fm.horizontalAdvance(ShownText(text)) / scale));
   };
-  const std::vector<PageItem> items = LayoutPage(game, kind, g, dateTime, measure);
+  // The program's default template reads in the display language; one the
+  // user wrote stays as written.
+  std::string tpl = PrintTemplate(game.settings, kind);
+  if (HasOwnTranslation(tpl)) tpl = ToCp932(ShownText(tpl));
+  const std::vector<PageItem> items = LayoutPage(game, tpl, g, dateTime, measure);
   painter.setPen(QPen(Qt::black, 0));
   for (const PageItem& item : items) {
     if (item.kind == PageItem::Line) {

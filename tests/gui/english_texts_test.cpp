@@ -15,6 +15,7 @@
 #include "gui/graphics/shown_text.h"
 #include "gui/services/translations.h"
 #include "japanese_text.h"
+#include "model/settings.h"
 #include "model/text.h"
 
 using namespace tovu;
@@ -38,6 +39,10 @@ std::vector<std::string> CommandTexts() {
     for (const MenuEntry& item : e.items) walk(item);
   };
   for (const MenuEntry& menu : MenuBar()) walk(menu);
+  // The default print templates, which a window in English spells in its
+  // words.
+  texts.push_back(Settings{}.printBoardTemplate);
+  texts.push_back(Settings{}.printRecordTemplate);
   // The toolbars' names.
   texts.push_back(Sj("メイン"));
   texts.push_back(Sj("再現"));
