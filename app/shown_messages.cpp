@@ -140,6 +140,10 @@ std::vector<std::string> BuildTemplates() {
        "KI2棋譜 UTF-8(*.ki2u)",
        "メール1(*.MAL)",
        "メール2(*.MA2)"});
+  // The piece images and the sounds.
+  add({"%1 が読み込めません。", "set_piece_col() 駒リソースがロードできません。",
+       "駒リソースS_2がロードできません。", "Bitmap(%1) がロードできません。",
+       "komaoto が読み込めません。", "WAVEファイル(%1)の再生に失敗しました。", "エンジンの設定"});
   // The About box's title.
   add({"バージョン情報"});
   // Why a file cannot be read or written.

@@ -1592,6 +1592,34 @@
         <translation>Mail 2 (*.MA2)</translation>
     </message>
     <message>
+        <source>%1 が読み込めません。</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>set_piece_col() 駒リソースがロードできません。</source>
+        <translation>set_piece_col(): the piece images cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>駒リソースS_2がロードできません。</source>
+        <translation>The piece images S_2 cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Bitmap(%1) がロードできません。</source>
+        <translation>The bitmap (%1) cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>komaoto が読み込めません。</source>
+        <translation>The piece sound (komaoto) cannot be read.</translation>
+    </message>
+    <message>
+        <source>WAVEファイル(%1)の再生に失敗しました。</source>
+        <translation>The WAVE file (%1) could not be played.</translation>
+    </message>
+    <message>
+        <source>エンジンの設定</source>
+        <translation>Engine settings</translation>
+    </message>
+    <message>
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>

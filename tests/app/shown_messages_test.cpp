@@ -180,7 +180,8 @@ TEST_F(ShownMessagesTest, TheWindowsAndPanelsFixedWordsAreCatalogued) {
 // without its translation) fails here, named by file and line.
 std::vector<std::pair<std::string, std::string>> ShownLiterals(const std::string& source) {
   std::vector<std::pair<std::string, std::string>> found;  // where, literal (UTF-8)
-  for (const char* call : {"ErrorBox(", "WarningBox(", "MessageBox(", "ShowStatusText("}) {
+  for (const char* call :
+       {"ErrorBox(", "WarningBox(", "MessageBox(", "ShowStatusText(", "Report(", "errorBox_("}) {
     for (std::size_t at = source.find(call); at != std::string::npos;
          at = source.find(call, at + 1)) {
       // The call's arguments: up to its closing parenthesis.
