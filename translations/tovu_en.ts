@@ -608,6 +608,10 @@
         <translation>Ro&amp;tate board</translation>
     </message>
     <message>
+        <source>盤面の回転(&amp;T)	Crtl+T</source>
+        <translation>Ro&amp;tate board	Ctrl+T</translation>
+    </message>
+    <message>
         <source>盤面表示の上下を回転する</source>
         <translation>Turn the board upside down</translation>
     </message>

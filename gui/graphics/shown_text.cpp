@@ -46,11 +46,15 @@ QString Shown(std::string_view cp932, int depth) {
     if (auto match = MatchShownMessage(cp932)) {
       const QString pattern = FromCp932(*match->pattern);
       const QString translated = Translated(pattern);
-      if (translated != pattern) {
-        QStringList parts;
-        for (const std::string& part : match->parts) parts << Shown(part, depth + 1);
-        return Filled(translated, parts);
+      // A template may read the same in both languages ("%1 - Tovu for
+      // Windows95") while a part does not.
+      bool changed = translated != pattern;
+      QStringList parts;
+      for (const std::string& part : match->parts) {
+        parts << Shown(part, depth + 1);
+        changed = changed || parts.back() != FromCp932(part);
       }
+      if (changed) return Filled(translated, parts);
     }
   }
   if (cp932.find('\n') != std::string_view::npos) {

@@ -119,7 +119,10 @@ class EnglishTextsTest : public QObject {
         {Sj("棋譜読込みエラー(") + path + ")\n3" + Sj("手目:") + "\"" + Sj("９九龍") + "\"",
          "Error reading the record (" + FromCp932(path) + ")\nMove 3: \"" +
              FromCp932(Sj("９九龍")) + "\""},
+        {Sj("(新規棋譜)") + " - Tovu for Windows95", "(New record) - Tovu for Windows95"},
         {Sj("開く(&O)...\tCtrl+O"), "&Open...\tCtrl+O"},
+        // The menu's old spelling of the key is English's to correct.
+        {Sj("盤面の回転(&T)\tCrtl+T"), "Ro&tate board\tCtrl+T"},
         {Sj("手合割：香落ち　"), "Handicap: Lance"},
     };
     for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
