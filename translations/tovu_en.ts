@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>棋譜 %1手</source>
-        <translation>Record: %1 moves</translation>
+        <translation>Record (moves: %1)</translation>
     </message>
     <message>
         <source> ==%1開始局面 ==    消費時間(1手/累積)</source>
@@ -1101,19 +1101,19 @@
     </message>
     <message>
         <source>まで%1手で先手の勝ち</source>
-        <translation>%1 moves: Black wins</translation>
+        <translation>Black wins in %1 moves</translation>
     </message>
     <message>
         <source>まで%1手で後手の勝ち</source>
-        <translation>%1 moves: White wins</translation>
+        <translation>White wins in %1 moves</translation>
     </message>
     <message>
         <source>まで%1手で下手の勝ち</source>
-        <translation>%1 moves: Black wins</translation>
+        <translation>Black wins in %1 moves</translation>
     </message>
     <message>
         <source>まで%1手で上手の勝ち</source>
-        <translation>%1 moves: White wins</translation>
+        <translation>White wins in %1 moves</translation>
     </message>
     <message>
         <source>詰み</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>成／不成選択</source>
-        <translation>Promote?</translation>
+        <translation>Promotion</translation>
     </message>
     <message>
         <source>%1：成りますか？</source>
