@@ -7,6 +7,20 @@
 namespace tovu {
 namespace {
 
+// The templates whose parts are the program's own words.
+std::vector<std::string> BuildWordTemplates() {
+  std::vector<std::string> t;
+  for (const char* utf8 :
+       {"%1 - Tovu for Windows95", "%1 - Tovu for Windows95（対局中）",
+        "%1 - Tovu for Windows95（再現中）", "%1 - Tovu for Windows95（プレビュー）", "手合割：%1",
+        "%1の時間切れです。", "まで%1手で%2", "読み込めない変化が%1個ありました（%2行目：%3）。",
+        "%1の名前は%2バイトまでなので、後ろを読み込みませんでした。",
+        "%1は%2バイトまでなので、後ろを読み込みませんでした。", "%1には書き込めません。",
+        "%1は読み込めません。"})
+    t.push_back(Utf8ToCp932(utf8));
+  return t;
+}
+
 std::vector<std::string> BuildTemplates() {
   std::vector<std::string> t;
   auto add = [&t](std::initializer_list<const char*> utf8) {
@@ -22,6 +36,8 @@ std::vector<std::string> BuildTemplates() {
   add({"手合割：%1", "手　数：%1", "%1まで　", "　　　　　　まで　", "先手番", "後手番", "下手番",
        "上手番", "残り%1", "盤面を%1の大きさで表示する", "秒読み%1秒", "先手", "後手", "下手",
        "上手", "駒箱", "棋譜 %1手", " ==%1開始局面 ==    消費時間(1手/累積)"});
+  // The record's header fields a read may cut.
+  add({"開始日時", "終了日時", "棋戦", "戦型", "表題"});
   add({"平手　　", "香落ち　", "角落ち　", "飛車落ち", "飛香落ち", "二枚落ち", "四枚落ち",
        "六枚落ち", "その他　"});
   // The printed record's header and closing line.
@@ -242,6 +258,10 @@ std::optional<TemplateMatch> MatchShownMessage(std::string_view text) {
       best = TemplateMatch{&pattern, std::move(*parts)};
       bestFixed = fixed;
     }
+  }
+  if (best) {
+    static const std::vector<std::string> words = BuildWordTemplates();
+    best->partsAreWords = std::find(words.begin(), words.end(), *best->pattern) != words.end();
   }
   return best;
 }

@@ -28,6 +28,10 @@ std::optional<std::vector<std::string>> MatchTemplate(std::string_view text,
 struct TemplateMatch {
   const std::string* pattern = nullptr;  // an entry of ShownMessageTemplates
   std::vector<std::string> parts;
+  // The parts are the program's own words (a side, a handicap, a reason, the
+  // name of a record not yet saved), shown translated; otherwise they are
+  // content (file names, players' names, moves, numbers), shown as they are.
+  bool partsAreWords = false;
 };
 
 // The catalogue's template with placeholders that `text` reads as; of

@@ -1012,6 +1012,26 @@
         <translation> ==%1Start ==         Time (move/total)</translation>
     </message>
     <message>
+        <source>開始日時</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>終了日時</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>棋戦</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>戦型</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>表題</source>
+        <translation>Title</translation>
+    </message>
+    <message>
         <source>平手　　</source>
         <translation>Even</translation>
     </message>

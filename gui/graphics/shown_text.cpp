@@ -10,8 +10,9 @@ namespace tovu {
 
 namespace {
 
-// Parts of parts are translated too (a record name in a title, a reason in
-// a read error), but no deeper: the core nests its messages no further.
+// Parts that are words are translated too (a record name in a title, a
+// reason among the read notes), but no deeper: the core nests its messages
+// no further.
 constexpr int kMaxDepth = 3;
 
 QString Translated(const QString& japanese) {
@@ -51,7 +52,7 @@ QString Shown(std::string_view cp932, int depth) {
       bool changed = translated != pattern;
       QStringList parts;
       for (const std::string& part : match->parts) {
-        parts << Shown(part, depth + 1);
+        parts << (match->partsAreWords ? Shown(part, depth + 1) : FromCp932(part));
         changed = changed || parts.back() != FromCp932(part);
       }
       if (changed) return Filled(translated, parts);

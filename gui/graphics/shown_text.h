@@ -12,8 +12,8 @@ namespace tovu {
 // A text of the core, in the display language (unchanged in Japanese): the
 // text's own translation; a menu text's label before the tab, the shortcut
 // kept; a text the core built from one of ShownMessageTemplates, its
-// template translated with the parts filled in (each part translated when
-// it is one of the program's texts itself, kept as it is otherwise); a
+// template translated with the parts filled in (translated where they are
+// the program's words, kept as they are where they are content); a
 // text of several lines, line by line. A text with none of these is shown
 // as it is.
 QString ShownText(std::string_view cp932);

@@ -124,6 +124,11 @@ class EnglishTextsTest : public QObject {
         // The menu's old spelling of the key is English's to correct.
         {Sj("盤面の回転(&T)\tCrtl+T"), "Ro&tate board\tCtrl+T"},
         {Sj("手合割：香落ち　"), "Handicap: Lance"},
+        {Sj("後手の時間切れです。"), "White ran out of time."},
+        // Content that happens to spell one of the program's words stays as
+        // the record has it: a title, a file name.
+        {Sj("表題：千日手"), "Title: " + FromCp932(Sj("千日手"))},
+        {Sj("棋譜保存エラー(詰み)"), "Error saving the record (" + FromCp932(Sj("詰み")) + ")"},
     };
     for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
   }
