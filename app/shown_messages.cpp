@@ -10,13 +10,11 @@ namespace {
 // The templates whose parts are the program's own words.
 std::vector<std::string> BuildWordTemplates() {
   std::vector<std::string> t;
-  for (const char* utf8 :
-       {"%1 - Tovu for Windows95", "%1 - Tovu for Windows95（対局中）",
-        "%1 - Tovu for Windows95（再現中）", "%1 - Tovu for Windows95（プレビュー）", "手合割：%1",
-        "%1の時間切れです。", "まで%1手で%2", "読み込めない変化が%1個ありました（%2行目：%3）。",
-        "%1の名前は%2バイトまでなので、後ろを読み込みませんでした。",
-        "%1は%2バイトまでなので、後ろを読み込みませんでした。", "%1には書き込めません。",
-        "%1は読み込めません。"})
+  for (const char* utf8 : {"手合割：%1", "%1の時間切れです。", "まで%1手で%2",
+                           "読み込めない変化が%1個ありました（%2行目：%3）。",
+                           "%1の名前は%2バイトまでなので、後ろを読み込みませんでした。",
+                           "%1は%2バイトまでなので、後ろを読み込みませんでした。",
+                           "%1には書き込めません。", "%1は読み込めません。"})
     t.push_back(Utf8ToCp932(utf8));
   return t;
 }
@@ -26,12 +24,16 @@ std::vector<std::string> BuildTemplates() {
   auto add = [&t](std::initializer_list<const char*> utf8) {
     for (const char* text : utf8) t.push_back(Utf8ToCp932(text));
   };
-  // The window's title (Tovu for Windows95 is the product's name) and the
-  // name of a record not yet saved.
+  // The window's title (Tovu for Windows95 is the product's name; the
+  // record's name is the file's, or the program's own for a record not yet
+  // saved).
   add({"%1 - Tovu for Windows95", "%1 - Tovu for Windows95（対局中）",
        "Tovu for Windows95（盤面編集中）", "%1 - Tovu for Windows95（再現中）",
        "Tovu for Windows95（プレビュー）", "%1 - Tovu for Windows95（プレビュー）",
-       " - Tovu for Windows95（対局中）", " - Tovu for Windows95（再現中）", "(新規棋譜)"});
+       " - Tovu for Windows95（対局中）", " - Tovu for Windows95（再現中）", "(新規棋譜)",
+       "(新規棋譜) - Tovu for Windows95", "(新規棋譜) - Tovu for Windows95（対局中）",
+       "(新規棋譜) - Tovu for Windows95（再現中）",
+       "(新規棋譜) - Tovu for Windows95（プレビュー）"});
   // The information panel, the stands and the record window.
   add({"手合割：%1", "手　数：%1", "%1まで　", "　　　　　　まで　", "先手番", "後手番", "下手番",
        "上手番", "残り%1", "盤面を%1の大きさで表示する", "秒読み%1秒", "先手", "後手", "下手",

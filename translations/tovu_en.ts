@@ -944,6 +944,22 @@
         <translation>(New record)</translation>
     </message>
     <message>
+        <source>(新規棋譜) - Tovu for Windows95</source>
+        <translation>(New record) - Tovu for Windows95</translation>
+    </message>
+    <message>
+        <source>(新規棋譜) - Tovu for Windows95（対局中）</source>
+        <translation>(New record) - Tovu for Windows95 (Playing)</translation>
+    </message>
+    <message>
+        <source>(新規棋譜) - Tovu for Windows95（再現中）</source>
+        <translation>(New record) - Tovu for Windows95 (Replaying)</translation>
+    </message>
+    <message>
+        <source>(新規棋譜) - Tovu for Windows95（プレビュー）</source>
+        <translation>(New record) - Tovu for Windows95 (Preview)</translation>
+    </message>
+    <message>
         <source>手合割：%1</source>
         <translation>Handicap: %1</translation>
     </message>

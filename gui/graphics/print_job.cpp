@@ -89,7 +89,7 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
   const QFontMetricsF fm(font, &device);
   const DateAndTime dateTime = TakeDateAndTime(game.clock());
   const auto measure = [&](const std::string& text) {
-    return static_cast<int>(std::lround(fm.horizontalAdvance(ShownText(text)) / scale));
+    return static_cast<int>(std::lround(fm.horizontalAdvance(ShownBuiltText(text)) / scale));
   };
   // The program's default template reads in the display language; one the
   // user wrote stays as written.
@@ -114,10 +114,10 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
       painter.save();
       painter.translate(at);
       painter.rotate(180);
-      painter.drawText(QPointF(0, ascent), ShownText(item.text));
+      painter.drawText(QPointF(0, ascent), ShownBuiltText(item.text));
       painter.restore();
     } else {
-      painter.drawText(at + QPointF(0, ascent), ShownText(item.text));
+      painter.drawText(at + QPointF(0, ascent), ShownBuiltText(item.text));
     }
   }
   painter.restore();

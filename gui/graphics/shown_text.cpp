@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <optional>
 
 #include "app/shown_messages.h"
 #include "gui/graphics/qt_text.h"
@@ -36,6 +37,27 @@ QString Filled(const QString& pattern, const QStringList& parts) {
   return out;
 }
 
+QString Shown(std::string_view cp932, int depth);
+
+// `cp932` built from one of the catalogue's templates, in the display
+// language; nothing when it was not, or when its translation would be the
+// same text.
+std::optional<QString> FromTemplate(std::string_view cp932, int depth) {
+  const auto match = MatchShownMessage(cp932);
+  if (!match) return std::nullopt;
+  const QString pattern = FromCp932(*match->pattern);
+  const QString translated = Translated(pattern);
+  // A template may read the same in both languages while a part does not.
+  bool changed = translated != pattern;
+  QStringList parts;
+  for (const std::string& part : match->parts) {
+    parts << (match->partsAreWords ? Shown(part, depth + 1) : FromCp932(part));
+    changed = changed || parts.back() != FromCp932(part);
+  }
+  if (!changed) return std::nullopt;
+  return Filled(translated, parts);
+}
+
 QString Shown(std::string_view cp932, int depth) {
   const QString japanese = FromCp932(cp932);
   if (japanese.isEmpty()) return japanese;
@@ -44,19 +66,7 @@ QString Shown(std::string_view cp932, int depth) {
   if (const auto tab = cp932.find('\t'); tab != std::string_view::npos)
     return Shown(cp932.substr(0, tab), depth) + japanese.mid(japanese.indexOf(u'\t'));
   if (depth < kMaxDepth) {
-    if (auto match = MatchShownMessage(cp932)) {
-      const QString pattern = FromCp932(*match->pattern);
-      const QString translated = Translated(pattern);
-      // A template may read the same in both languages ("%1 - Tovu for
-      // Windows95") while a part does not.
-      bool changed = translated != pattern;
-      QStringList parts;
-      for (const std::string& part : match->parts) {
-        parts << (match->partsAreWords ? Shown(part, depth + 1) : FromCp932(part));
-        changed = changed || parts.back() != FromCp932(part);
-      }
-      if (changed) return Filled(translated, parts);
-    }
+    if (auto built = FromTemplate(cp932, depth)) return *built;
   }
   if (cp932.find('\n') != std::string_view::npos) {
     QStringList lines;
@@ -76,6 +86,11 @@ QString Shown(std::string_view cp932, int depth) {
 
 QString ShownText(std::string_view cp932) {
   return Shown(cp932, 0);
+}
+
+QString ShownBuiltText(std::string_view cp932) {
+  auto built = FromTemplate(cp932, 0);
+  return built ? *built : FromCp932(cp932);
 }
 
 bool HasOwnTranslation(std::string_view cp932) {

@@ -18,6 +18,12 @@ namespace tovu {
 // as it is.
 QString ShownText(std::string_view cp932);
 
+// A text that mixes the program's words with content (a printed page's
+// items): only what was built from a template of ShownMessageTemplates is
+// shown translated, so that a comment or a title that happens to spell one
+// of the program's words stays as written.
+QString ShownBuiltText(std::string_view cp932);
+
 // Whether `cp932` has a translation of its own in the display language.
 bool HasOwnTranslation(std::string_view cp932);
 

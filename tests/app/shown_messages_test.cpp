@@ -77,11 +77,14 @@ TEST(MatchTemplateTest, TheMostParticularTemplateWins) {
   const auto title = MatchShownMessage("a - Tovu for Windows95" + Sj("（対局中）"));
   ASSERT_TRUE(title);
   EXPECT_EQ(*title->pattern, "%1 - Tovu for Windows95" + Sj("（対局中）"));
-  // A title's record name may be the program's own; a file name never is.
-  EXPECT_TRUE(title->partsAreWords);
+  // A record's name, like a file's, is content; a side is a word.
+  EXPECT_FALSE(title->partsAreWords);
   const auto error = MatchShownMessage(Sj("棋譜保存エラー(a.tov)"));
   ASSERT_TRUE(error);
   EXPECT_FALSE(error->partsAreWords);
+  const auto time = MatchShownMessage(Sj("後手の時間切れです。"));
+  ASSERT_TRUE(time);
+  EXPECT_TRUE(time->partsAreWords);
 }
 
 // Whether the window can show `text` translated: the whole, each line of a

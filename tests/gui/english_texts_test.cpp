@@ -131,6 +131,11 @@ class EnglishTextsTest : public QObject {
         {Sj("棋譜保存エラー(詰み)"), "Error saving the record (" + FromCp932(Sj("詰み")) + ")"},
     };
     for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
+    // A printed page's items: a closing line is the program's, a comment
+    // that reads 詰み is the annotator's.
+    QCOMPARE(ShownBuiltText(Sj("まで76手で先手の勝ち")), QString("Black wins in 76 moves"));
+    QCOMPARE(ShownBuiltText(Sj("まで76手で詰み")), QString("76 moves: mate"));
+    QCOMPARE(ShownBuiltText(Sj("詰み")), FromCp932(Sj("詰み")));
   }
 
   // In Japanese every text is shown as the core made it.
