@@ -437,11 +437,18 @@ std::vector<std::string> RecordListingLines(const Game& game) {
   return lines;
 }
 
+const std::string& PrintTemplate(const Settings& settings, PrintKind kind) {
+  return kind == PrintRecord ? settings.printRecordTemplate : settings.printBoardTemplate;
+}
+
+std::vector<PageItem> LayoutPage(const Game& game, const std::string& tpl, const PageGeometry& g,
+                                 const DateAndTime& dateTime, const PageTextWidth& width) {
+  return PageBuilder(game, g, dateTime, width).Build(tpl);
+}
+
 std::vector<PageItem> LayoutPage(const Game& game, PrintKind kind, const PageGeometry& g,
                                  const DateAndTime& dateTime, const PageTextWidth& width) {
-  const std::string& tpl =
-      kind == PrintRecord ? game.settings.printRecordTemplate : game.settings.printBoardTemplate;
-  return PageBuilder(game, g, dateTime, width).Build(tpl);
+  return LayoutPage(game, PrintTemplate(game.settings, kind), g, dateTime, width);
 }
 
 }  // namespace tovu

@@ -59,6 +59,12 @@ using PageTextWidth = std::function<int(const std::string&)>;
 // The page of `kind` for the position on display, walked from its template.
 std::vector<PageItem> LayoutPage(const Game& game, PrintKind kind, const PageGeometry& g,
                                  const DateAndTime& dateTime, const PageTextWidth& width);
+// The same walked from `tpl` (the window's language may spell the default
+// template in its own words).
+std::vector<PageItem> LayoutPage(const Game& game, const std::string& tpl, const PageGeometry& g,
+                                 const DateAndTime& dateTime, const PageTextWidth& width);
+// The settings' template of `kind` (印刷盤面書式 or 印刷棋譜書式).
+const std::string& PrintTemplate(const Settings& settings, PrintKind kind);
 
 // The listing of the record (%k) as its lines, header to closing line.
 std::vector<std::string> RecordListingLines(const Game& game);

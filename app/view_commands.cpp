@@ -169,6 +169,11 @@ std::vector<ViewCommand> BuildCommands() {
   }
   v.push_back(Cmd(CommandId::FitToWindow, Sj("ウィンドウに合わせる(&W)"),
                   Sj("盤面をウィンドウの大きさに合わせる"), "", "", true));
+  v.push_back(
+      Cmd(CommandId::LanguageJapanese, Sj("日本語(&J)"), Sj("日本語で表示する"), "", "", true));
+  v.push_back(Cmd(CommandId::LanguageEnglish, "&English", Sj("英語で表示する"), "", "", true));
+  v.push_back(Cmd(CommandId::LanguageOfDesktop, Sj("デスクトップの言語(&D)"),
+                  Sj("デスクトップの言語で表示する"), "", "", true));
   v.push_back(Cmd(CommandId::BoardColour, Sj("盤面色(&B)..."), Sj("盤面の色の設定")));
   v.push_back(Cmd(CommandId::StandColour, Sj("駒台色(&P)..."), Sj("駒台色の設定")));
   v.push_back(
@@ -273,8 +278,10 @@ std::vector<MenuEntry> BuildMenuBar() {
           {C(CommandId::RotateBoard), C(CommandId::CommentPane), C(CommandId::TurnEmphasis),
            Sub(Sj("最終駒(&L)"), {C(CommandId::LastMarkNone), C(CommandId::LastMarkOverlay),
                                   C(CommandId::LastMarkColour)}),
-           ZoomMenu(), C(CommandId::MainToolbar), C(CommandId::ReplayToolbar),
-           C(CommandId::StatusBar), Sep(),
+           ZoomMenu(),
+           Sub(Sj("表示言語(&G)"), {C(CommandId::LanguageJapanese), C(CommandId::LanguageEnglish),
+                                    C(CommandId::LanguageOfDesktop)}),
+           C(CommandId::MainToolbar), C(CommandId::ReplayToolbar), C(CommandId::StatusBar), Sep(),
            Sub(Sj("色の設定(&C)"),
                {C(CommandId::BoardColour), C(CommandId::StandColour), C(CommandId::LastPieceColour),
                 C(CommandId::LastMoveColour), C(CommandId::BackgroundColour)}),
@@ -450,6 +457,12 @@ bool Checked(CommandId id, const CommandState& s) {
       return s.recordWindowShown;
     case CommandId::EvaluationGraph:
       return s.evaluationGraphShown;
+    case CommandId::LanguageJapanese:
+      return s.languageChoice == DisplayLanguage::Japanese;
+    case CommandId::LanguageEnglish:
+      return s.languageChoice == DisplayLanguage::English;
+    case CommandId::LanguageOfDesktop:
+      return !s.languageChoice;
     case CommandId::MainToolbar:
       return s.mainToolbarShown;
     case CommandId::ReplayToolbar:

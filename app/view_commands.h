@@ -4,9 +4,11 @@
 // the view's state. The window builds its actions from this and only shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/display_language.h"
 #include "model/record.h"
 #include "model/settings.h"
 #include "model/view_state.h"
@@ -118,6 +120,11 @@ enum class CommandId : int {
   FitToWindow = 33004,
   ZoomStepFirst = 33010,  // 33010..33018: kZoomSteps in order
   ZoomStepLast = 33018,
+  // 表示言語: the language the window shows, kept in the profile; the
+  // desktop's language where none is chosen.
+  LanguageJapanese = 33020,
+  LanguageEnglish = 33021,
+  LanguageOfDesktop = 33022,
   // ヘルプ
   Help = 57666,
   WebPage = 32860,
@@ -234,6 +241,7 @@ struct CommandState {
   // on the board (a mate to search for).
   bool engineListed = false;
   bool mateTargetShown = false;
+  std::optional<DisplayLanguage> languageChoice;  // none: the desktop's
 };
 
 // A stored continuation exists: a move can be stepped forward onto.

@@ -19,7 +19,7 @@ namespace tovu {
 CommentEditor::CommentEditor(const std::string& heading, const std::string& text, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(tr("棋譜のコメント"));
-  heading_ = new QLabel(ShownText(heading), this);
+  heading_ = new QLabel(ShownText(heading), this);  // the core's heading
   heading_->setObjectName("heading");
   editor_ = new QPlainTextEdit(this);
   editor_->setObjectName("comment");

@@ -20,6 +20,7 @@
 #include "formats/record_open.h"
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 #include "platform/date_time.h"
 #include "platform/file_writer.h"
@@ -89,9 +90,13 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
   const QFontMetricsF fm(font, &device);
   const DateAndTime dateTime = TakeDateAndTime(game.clock());
   const auto measure = [&](const std::string& text) {
-    return static_cast<int>(std::lround(fm.horizontalAdvance(FromCp932(text)) / scale));
+    return static_cast<int>(std::lround(fm.horizontalAdvance(ShownBuiltText(text)) / scale));
   };
-  const std::vector<PageItem> items = LayoutPage(game, kind, g, dateTime, measure);
+  // The program's default template reads in the display language; one the
+  // user wrote stays as written.
+  std::string tpl = PrintTemplate(game.settings, kind);
+  if (HasOwnTranslation(tpl)) tpl = ToCp932(ShownText(tpl));
+  const std::vector<PageItem> items = LayoutPage(game, tpl, g, dateTime, measure);
   painter.setPen(QPen(Qt::black, 0));
   for (const PageItem& item : items) {
     if (item.kind == PageItem::Line) {
@@ -110,10 +115,10 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, Game& game, PrintKi
       painter.save();
       painter.translate(at);
       painter.rotate(180);
-      painter.drawText(QPointF(0, ascent), FromCp932(item.text));
+      painter.drawText(QPointF(0, ascent), ShownBuiltText(item.text));
       painter.restore();
     } else {
-      painter.drawText(at + QPointF(0, ascent), FromCp932(item.text));
+      painter.drawText(at + QPointF(0, ascent), ShownBuiltText(item.text));
     }
   }
   painter.restore();

@@ -8,6 +8,7 @@
 #include "gui/graphics/palette.h"
 #include "gui/graphics/piece_images.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/info_panel.h"
 #include "model/text.h"
 

@@ -7,6 +7,7 @@
 
 #include "app/document.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/services/recent_files.h"
 #include "gui/services/sound_port.h"
 #include "gui/widgets/board_view.h"
@@ -124,20 +125,20 @@ MessageAnswer GuiUi::MessageBox(const std::string& text, const std::string& capt
   if (messageBoxHook) return messageBoxHook(text, caption, flags);
   // An empty title is one the platform fills with the program's name; a
   // blank keeps the title bar as empty as the caption.
-  const QString title = caption.empty() ? QStringLiteral(" ") : FromCp932(caption);
-  QMessageBox box(IconOf(flags), title, FromCp932(text), ButtonsOf(flags), window_);
+  const QString title = caption.empty() ? QStringLiteral(" ") : ShownText(caption);
+  QMessageBox box(IconOf(flags), title, ShownText(text), ButtonsOf(flags), window_);
   return AnswerOf(box.exec());
 }
 
 void GuiUi::ShowStatusText(const std::string& text) {
-  if (window_) window_->ShowStatusText(FromCp932(text));
+  if (window_) window_->ShowStatusText(ShownText(text));
 }
 
 std::string GuiUi::FileDialog(FileDialogRequest& request, bool save) {
   if (fileDialogHook) return fileDialogHook(request, save);
-  QFileDialog dialog(window_, FromCp932(request.title));
+  QFileDialog dialog(window_, ShownText(request.title));
   QStringList filters;
-  for (const std::string& f : request.filters) filters << FromCp932(f);
+  for (const std::string& f : request.filters) filters << ShownText(f);
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);

@@ -4,6 +4,7 @@
 
 #include "gui/graphics/palette.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "model/text.h"
 
 namespace tovu {
@@ -42,6 +43,13 @@ void DrawPanelFrame(QPainter& p, const BoardGeometry& geo) {
   DrawFrame(p, panel, geo.LineWidth());
 }
 
+QString PanelLineShown(const PanelTexts& texts, int i) {
+  // The names are the record's; the other lines are the program's words
+  // around the times, numbers and the move.
+  const bool name = i == BlackNameLine || i == WhiteNameLine;
+  return name ? FromCp932(texts.line[i]) : ShownText(texts.line[i]);
+}
+
 void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& texts,
                        const QFont& font) {
   Rect clip = geo.PanelTextClip();
@@ -50,7 +58,7 @@ void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& 
   p.setFont(font);
   QFontMetrics fm(font);
   for (int i = 0; i < kPanelLineCount; ++i) {
-    QString text = FromCp932(texts.line[i]);
+    const QString text = PanelLineShown(texts, i);
     int y = geo.PanelLineTop(i);
     // Opaque white behind each text.
     p.fillRect(QRect(geo.PanelTextX(), y, fm.horizontalAdvance(text), fm.height()), Qt::white);

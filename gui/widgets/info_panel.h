@@ -18,6 +18,9 @@ Rect PanelLineRect(const BoardGeometry& geo, int line);
 // The white panel with its frame, then the lines in the panel's font; the
 // running clock in blue.
 void DrawPanelFrame(QPainter& p, const BoardGeometry& geo);
+// Line `i` as the panel shows it: the names as the record has them, the
+// other lines in the display language.
+QString PanelLineShown(const PanelTexts& texts, int i);
 void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& texts,
                        const QFont& font);
 

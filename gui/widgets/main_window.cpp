@@ -23,6 +23,7 @@
 #include "gui/graphics/qt_text.h"
 #include "gui/graphics/shown_text.h"
 #include "gui/services/recent_files.h"
+#include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/record_window.h"
@@ -37,7 +38,8 @@ MainWindow::MainWindow(Game& game, Document& document, const PieceImages& images
       game_(game),
       document_(document),
       recent_(recent),
-      instanceNumber_(instanceNumber) {
+      instanceNumber_(instanceNumber),
+      languageChoice_(LoadLanguageChoice()) {
   // The record window, the replay window and the About box show it too.
   setWindowIcon(ProgramIcon());
   boardView_ = new BoardView(game_, images, this);
@@ -279,7 +281,7 @@ void MainWindow::ShowRecordWindow(bool show) {
 }
 
 void MainWindow::UpdateTitle() {
-  setWindowTitle(FromCp932(WindowTitle(game_.view.mode, game_.record.recordName)));
+  setWindowTitle(ShownText(WindowTitle(game_.view.mode, game_.record.recordName)));
   RefreshCommandStates();
 }
 
@@ -315,6 +317,7 @@ CommandState MainWindow::CurrentCommandState() const {
   s.zoom = boardView_->Zoom();
   s.fitToWindow = boardView_->FitsWindow();
   for (const auto& source : stateSources_) source(s);
+  s.languageChoice = languageChoice_;
   return s;
 }
 
@@ -358,7 +361,7 @@ void MainWindow::UpdateTopMenus(const CommandState& state) {
 
 void MainWindow::UpdateMenuTexts() {
   if (QAction* editing = Action(CommandId::BoardEditing))
-    editing->setText(FromCp932(MenuText(CommandId::BoardEditing, game_.view.mode)));
+    editing->setText(ShownText(MenuText(CommandId::BoardEditing, game_.view.mode)));
 }
 
 void MainWindow::RebuildRecentFiles() {
@@ -372,7 +375,7 @@ void MainWindow::RebuildRecentFiles() {
   recentShown_.clear();
   if (recent_.Count() == 0) {
     QAction* first = Action(CommandId::RecentFirst);
-    first->setText(FromCp932(FindViewCommand(CommandId::RecentFirst)->label));
+    first->setText(ShownText(FindViewCommand(CommandId::RecentFirst)->label));
     recentShown_.push_back(first);
   }
   for (int n = 1; n <= recent_.Count(); ++n) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,9 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void OpenManual();
   void OpenWebPage();
+  // Keeps the choice of display language in the profile; it applies from
+  // the next start.
+  void ChooseLanguage(std::optional<DisplayLanguage> choice);
 
   Game& game_;
   Document& document_;
@@ -151,7 +155,8 @@ class MainWindow : public QMainWindow {
   QPoint lastPos_;
   bool startUpComplete_ = false;
   bool refreshPending_ = false;
-  bool toolbarReplayRunning_ = false;  // the first four menus are closed
+  bool toolbarReplayRunning_ = false;              // the first four menus are closed
+  std::optional<DisplayLanguage> languageChoice_;  // as the profile keeps it
 };
 
 }  // namespace tovu

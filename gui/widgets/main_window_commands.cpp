@@ -23,7 +23,9 @@
 #include "app/navigation.h"
 #include "app/zoom.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/services/recent_files.h"
+#include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
@@ -90,6 +92,9 @@ void MainWindow::InstallWindowCommands() {
   on(MainToolbar, [this] { mainToolbar_->setVisible(mainToolbar_->isHidden()); });
   on(ReplayToolbar, [this] { replayToolbar_->setVisible(replayToolbar_->isHidden()); });
   on(StatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); });
+  on(LanguageJapanese, [this] { ChooseLanguage(DisplayLanguage::Japanese); });
+  on(LanguageEnglish, [this] { ChooseLanguage(DisplayLanguage::English); });
+  on(LanguageOfDesktop, [this] { ChooseLanguage(std::nullopt); });
   on(About, [this] { ShowAbout(); });
   on(Help, [this] { OpenManual(); });
   on(WebPage, [this] { OpenWebPage(); });
@@ -301,9 +306,24 @@ void MainWindow::OpenManual() {
   // The pages of the user's language: Japanese, else English.
   const QStringList languages = QLocale().uiLanguages();
   const QString locale = languages.isEmpty() ? QLocale().name() : languages.first();
-  const std::string page = FindManual(manualFolders_, ManualLanguageOf(locale.toStdString()));
+  ManualLanguage language = ManualLanguageOf(locale.toStdString());
+  // A language chosen in the View menu is the manual's too.
+  if (languageChoice_)
+    language = *languageChoice_ == DisplayLanguage::Japanese ? ManualLanguage::Japanese
+                                                             : ManualLanguage::English;
+  const std::string page = FindManual(manualFolders_, language);
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
     ErrorBox(game_.ui(), ToCp932(tr("説明書の表示に失敗しました。")), kProductName);
+}
+
+void MainWindow::ChooseLanguage(std::optional<DisplayLanguage> choice) {
+  if (choice != languageChoice_) {
+    languageChoice_ = choice;
+    SaveLanguageChoice(choice);
+    game_.ui().MessageBox(Sj("表示言語は、次に起動したときから変わります。"), Sj("表示言語"),
+                          MbOk | MbIconInformation);
+  }
+  RefreshCommandStates();
 }
 
 void MainWindow::OpenWebPage() {

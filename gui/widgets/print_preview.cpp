@@ -18,6 +18,7 @@
 #include "gui/graphics/fonts.h"
 #include "gui/graphics/print_job.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
 #include "gui/widgets/record_window.h"

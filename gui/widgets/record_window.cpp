@@ -155,7 +155,9 @@ int RecordWindow::TextWidth() const {
 
 QString RecordWindow::LineText(int line) const {
   if (line < 0 || line > game_.record.recordLength) return {};
-  return FromCp932(RecordLineText(game_, line));
+  // Line 0 is the program's heading; the others are the record's moves.
+  return line == 0 ? ShownText(RecordLineText(game_, line))
+                   : FromCp932(RecordLineText(game_, line));
 }
 
 void RecordWindow::RedrawRecordRow(int row) {
@@ -204,7 +206,7 @@ void RecordWindow::ResetRecordWindow() {
 }
 
 void RecordWindow::UpdateCaption() {
-  setWindowTitle(FromCp932(RecordCaption(game_.record)));
+  setWindowTitle(ShownText(RecordCaption(game_.record)));
 }
 
 QMargins RecordWindow::FrameMargins() {

@@ -214,6 +214,25 @@ TEST(ViewCommands, CheckMarksShowTheState) {
   for (auto [id, checked] : expected) EXPECT_EQ(CommandRule(id, s).checked, checked) << id;
 }
 
+// One of the three language items is checked: the choice kept, or the
+// desktop's when none is.
+TEST(ViewCommands, TheLanguageItemsShowTheChoice) {
+  const std::optional<DisplayLanguage> choices[] = {std::nullopt, DisplayLanguage::Japanese,
+                                                    DisplayLanguage::English};
+  for (const auto& choice : choices) {
+    CommandState s;
+    s.languageChoice = choice;
+    EXPECT_EQ(CommandRule(CommandId::LanguageOfDesktop, s).checked, !choice);
+    EXPECT_EQ(CommandRule(CommandId::LanguageJapanese, s).checked,
+              choice == DisplayLanguage::Japanese);
+    EXPECT_EQ(CommandRule(CommandId::LanguageEnglish, s).checked,
+              choice == DisplayLanguage::English);
+    for (CommandId id :
+         {CommandId::LanguageOfDesktop, CommandId::LanguageJapanese, CommandId::LanguageEnglish})
+      EXPECT_TRUE(CommandRule(id, s).enabled);
+  }
+}
+
 TEST(ViewCommands, AcceleratorsAreTheProgramsKeys) {
   const std::map<std::string, CommandId> keys = {
       {"Ctrl+A", CommandId::ResumeGame},
