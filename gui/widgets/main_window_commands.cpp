@@ -27,6 +27,7 @@
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
+#include "gui/widgets/print_preview.h"
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/replay_control.h"
 #include "gui/widgets/replay_driver.h"
@@ -255,6 +256,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::StoreWindowState() {
+  // The preview hides the toolbars and shows its own bar only while it
+  // lasts: ended first, the bars are stored as the user had them.
+  if (auto* preview = findChild<PrintPreview*>(); preview && preview->Active()) preview->Close();
   Settings& s = game_.settings;
   s.toolbarShown = mainToolbar_->isHidden() ? 0 : 1;
   if (!mainToolbar_->isHidden()) {
