@@ -8,7 +8,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMoveEvent>
@@ -24,6 +23,7 @@
 #include "app/zoom.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/services/recent_files.h"
+#include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
@@ -302,10 +302,11 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::OpenManual() {
-  // The pages of the user's language: Japanese, else English.
-  const QStringList languages = QLocale().uiLanguages();
-  const QString locale = languages.isEmpty() ? QLocale().name() : languages.first();
-  const std::string page = FindManual(manualFolders_, ManualLanguageOf(locale.toStdString()));
+  // The pages in the language the window shows its texts in.
+  const ManualLanguage language = CurrentDisplayLanguage() == DisplayLanguage::English
+                                      ? ManualLanguage::English
+                                      : ManualLanguage::Japanese;
+  const std::string page = FindManual(manualFolders_, language);
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
     ErrorBox(game_.ui(), ToCp932(tr("説明書の表示に失敗しました。")), kProductName);
 }
