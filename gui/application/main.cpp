@@ -12,6 +12,7 @@
 #include "gui/graphics/qt_text.h"
 #include "gui/services/font_substitutes.h"
 #include "gui/services/translations.h"
+#include "gui/services/vector_piece_choice.h"
 #include "gui/widgets/board_image.h"
 #include "platform/command_line.h"
 #include "platform/settings_file.h"
@@ -47,8 +48,10 @@ int main(int argc, char** argv) {
   const tovu::MoveNotation notation = tovu::NotationOf(tovu::CurrentDisplayLanguage());
   if (commandLine.image) {
     const int move = commandLine.moveRequested ? commandLine.move : 0;
+    // The pieces the window would show: the vector set chosen in the profile.
     if (!tovu::WriteBoardImage(commandLine.file, move, commandLine.rotate, commandLine.imageOut,
-                               error, 1.0, commandLine.imageScale, notation)) {
+                               error, 1.0, commandLine.imageScale, notation,
+                               tovu::LoadVectorPieceChoice())) {
       std::fprintf(stderr, "tovu: %s\n", error.c_str());
       return 1;
     }

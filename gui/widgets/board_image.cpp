@@ -20,7 +20,7 @@ static_assert(kMinImageScale == kSmallestZoom && kMaxImageScale == kLargestZoom)
 
 bool WriteBoardImage(const std::string& recordPath, int move, bool rotated,
                      const std::string& outPng, std::string& error, double scale, int zoom,
-                     MoveNotation notation) {
+                     MoveNotation notation, VectorPieces pieces) {
   Game game;
   game.view.notation = notation;
   std::string readError;
@@ -39,6 +39,7 @@ bool WriteBoardImage(const std::string& recordPath, int move, bool rotated,
   JumpToMove(game, move < 0 ? 0 : move);
   game.view.rotated = rotated || game.view.rotated;
   PieceImages images;
+  images.SetVectorPieces(pieces);
   images.Load(game.settings);
   BoardView view(game, images);
   view.SetZoom(zoom);

@@ -8,7 +8,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMoveEvent>
@@ -29,6 +28,7 @@
 #include "gui/services/zoom_profile.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
+#include "gui/widgets/print_preview.h"
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/replay_control.h"
 #include "gui/widgets/replay_driver.h"
@@ -260,6 +260,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::StoreWindowState() {
+  // The preview hides the toolbars and shows its own bar only while it
+  // lasts: ended first, the bars are stored as the user had them.
+  if (auto* preview = findChild<PrintPreview*>(); preview && preview->Active()) preview->Close();
   Settings& s = game_.settings;
   s.toolbarShown = mainToolbar_->isHidden() ? 0 : 1;
   if (!mainToolbar_->isHidden()) {
@@ -303,14 +306,10 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::OpenManual() {
-  // The pages of the user's language: Japanese, else English.
-  const QStringList languages = QLocale().uiLanguages();
-  const QString locale = languages.isEmpty() ? QLocale().name() : languages.first();
-  ManualLanguage language = ManualLanguageOf(locale.toStdString());
-  // A language chosen in the View menu is the manual's too.
-  if (languageChoice_)
-    language = *languageChoice_ == DisplayLanguage::Japanese ? ManualLanguage::Japanese
-                                                             : ManualLanguage::English;
+  // The pages in the language the window shows its texts in.
+  const ManualLanguage language = CurrentDisplayLanguage() == DisplayLanguage::English
+                                      ? ManualLanguage::English
+                                      : ManualLanguage::Japanese;
   const std::string page = FindManual(manualFolders_, language);
   if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(page))))
     ErrorBox(game_.ui(), ToCp932(tr("説明書の表示に失敗しました。")), kProductName);

@@ -1,6 +1,6 @@
-// F1 (ヘルプ → ヘルプ(H)) opens the manual of the user's language with the
-// desktop's handler for files, and reports a manual that is nowhere to be
-// found.
+// F1 (ヘルプ → ヘルプ(H)) opens the manual in the window's display language
+// with the desktop's handler for files, and reports a manual that is nowhere
+// to be found.
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include "app/view_commands.h"
 #include "app_harness.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/services/translations.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
 #include "model/text.h"
@@ -32,6 +33,9 @@ class UrlCatcher : public QObject {
   void Open(const QUrl& url) { urls << url; }
 };
 
+// The desktop's locale variables, as gettext reads them.
+constexpr const char* kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
 }  // namespace
 
 class ManualTest : public QObject {
@@ -39,6 +43,14 @@ class ManualTest : public QObject {
 
   UrlCatcher catcher_;
   QTemporaryDir dir_;
+  QList<QByteArray> environment_;  // the locale variables as the test began
+
+  // The desktop's locale is `lang` alone; the profile holds `choice` ("" none).
+  void UseLanguage(const QString& choice, const char* lang) {
+    for (const char* name : kLocaleVariables) qunsetenv(name);
+    qputenv("LANG", lang);
+    SaveLanguageChoice(LanguageFromCode(choice.toStdString()));
+  }
 
   // A manual page of one language under `folder`; its absolute path.
   QString Page(const QString& folder, const QString& language) {
@@ -60,31 +72,54 @@ class ManualTest : public QObject {
 
  private slots:
   void initTestCase() {
+    for (const char* name : kLocaleVariables) environment_ << qgetenv(name);
     tovu::testing::UseEmptyProfile();
     QVERIFY(dir_.isValid());
     QDesktopServices::setUrlHandler("file", &catcher_, "Open");
   }
   void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
-  void init() { catcher_.urls.clear(); }
-  void cleanup() { QLocale::setDefault(QLocale::system()); }
-
-  void OpensThePageOfTheUsersLanguage_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "ja";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "en";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "en";
+  void init() {
+    catcher_.urls.clear();
+    UseLanguage("", "ja_JP.UTF-8");
   }
-  void OpensThePageOfTheUsersLanguage() {
-    QFETCH(QLocale, locale);
+  void cleanup() {
+    QLocale::setDefault(QLocale::system());
+    SaveLanguageChoice(std::nullopt);
+    for (qsizetype i = 0; i < environment_.size(); ++i) {
+      if (environment_[i].isNull())
+        qunsetenv(kLocaleVariables[i]);
+      else
+        qputenv(kLocaleVariables[i], environment_[i]);
+    }
+  }
+
+  // The profile's choice, else the desktop's locale variables, as the window
+  // chooses its texts; Qt's locale (here always the other language) does not
+  // decide.
+  void OpensThePageOfTheDisplayLanguage_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese locale") << "" << QByteArray("ja_JP.UTF-8") << "ja";
+    QTest::newRow("English locale") << "" << QByteArray("en_US.UTF-8") << "en";
+    QTest::newRow("German locale") << "" << QByteArray("de_DE.UTF-8") << "en";
+    QTest::newRow("C locale") << "" << QByteArray("C") << "ja";
+    QTest::newRow("English chosen, Japanese locale") << "en" << QByteArray("ja_JP.UTF-8") << "en";
+    QTest::newRow("Japanese chosen, English locale") << "ja" << QByteArray("en_US.UTF-8") << "ja";
+  }
+  void OpensThePageOfTheDisplayLanguage() {
+    QFETCH(QString, choice);
+    QFETCH(QByteArray, lang);
     QFETCH(QString, language);
     const QString ja = Page("first", "ja");
     const QString en = Page("first", "en");
     Page("second", "ja");
     Page("second", "en");
+    UseLanguage(choice, lang.constData());
     tovu::testing::AppHarness h;
     h.window().SetManualFolders({Folder("missing"), Folder("first"), Folder("second")});
-    QLocale::setDefault(locale);
+    QLocale::setDefault(language == "ja" ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::Japanese, QLocale::Japan));
     PressF1(h);
     QCOMPARE(catcher_.urls, QList<QUrl>{QUrl::fromLocalFile(language == "ja" ? ja : en)});
     QVERIFY(h.boxes.empty());
@@ -94,7 +129,6 @@ class ManualTest : public QObject {
     Page("english-only", "en");
     tovu::testing::AppHarness h;
     h.window().SetManualFolders({Folder("english-only"), Folder("missing")});
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     PressF1(h);
     QVERIFY(catcher_.urls.isEmpty());
     QCOMPARE(h.boxes.size(), std::size_t{1});
@@ -107,11 +141,11 @@ class ManualTest : public QObject {
   void TheProgramFindsTheManualItShips() {
     // As started, the program looks beside itself, in the installed share
     // folder and in the source tree: the shipped pages are found.
-    tovu::testing::AppHarness h;
-    for (auto [locale, page] : {std::pair{QLocale::Japanese, "manual/ja/index.html"},
-                                std::pair{QLocale::English, "manual/en/index.html"}}) {
+    for (auto [choice, page] :
+         {std::pair{"ja", "manual/ja/index.html"}, std::pair{"en", "manual/en/index.html"}}) {
       catcher_.urls.clear();
-      QLocale::setDefault(QLocale(locale));
+      UseLanguage(choice, "ja_JP.UTF-8");
+      tovu::testing::AppHarness h;
       PressF1(h);
       QCOMPARE(catcher_.urls.size(), 1);
       const QString opened = catcher_.urls.front().toLocalFile();
@@ -121,8 +155,8 @@ class ManualTest : public QObject {
       QVERIFY(f.open(QIODevice::ReadOnly));
       // The page names the program's own help command.
       QVERIFY(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("ヘルプ(<u>H</u>)")));
+      QVERIFY(h.boxes.empty());
     }
-    QVERIFY(h.boxes.empty());
   }
 };
 

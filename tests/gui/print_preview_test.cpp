@@ -22,6 +22,7 @@
 #include "gui/widgets/print_preview.h"
 #include "gui/widgets/record_window.h"
 #include "model/text.h"
+#include "settings_harness.h"
 
 using namespace tovu;
 
@@ -242,6 +243,48 @@ class PrintPreviewTest : public QObject {
     QCOMPARE(Shown(view), fitted);
     preview->Close();
   }
+
+  // The program ending while the preview shows (its event loop ended, as at
+  // the desktop's logout; the close box only ends the preview) keeps the bars
+  // as the user had them before it: in the settings file and in the
+  // profile's toolbar state, for the next start.
+  void EndingInThePreviewKeepsTheBarsOfBefore_data() {
+    QTest::addColumn<bool>("hideToolbar");
+    QTest::newRow("toolbar shown") << false;
+    QTest::newRow("toolbar hidden by the user") << true;
+  }
+  void EndingInThePreviewKeepsTheBarsOfBefore() {
+    QFETCH(bool, hideToolbar);
+    tovu::testing::ClearSettingsFiles();
+    bool replayToolbarShown = false;
+    {
+      Harness h;
+      MainWindow& w = h.window();
+      if (hideToolbar) w.RunCommand(CommandId::MainToolbar);
+      QCOMPARE(w.mainToolbar()->isHidden(), hideToolbar);
+      replayToolbarShown = !w.replayToolbar()->isHidden();
+      w.ShowRecordWindow(true);
+      w.RunCommand(CommandId::PreviewBoard);
+      QVERIFY(w.mainToolbar()->isHidden() && w.replayToolbar()->isHidden());
+      QVERIFY(!w.close());  // the close box: only the preview ends
+      QCOMPARE(h.game().view.mode, ViewMode::Viewing);
+      QCOMPARE(w.mainToolbar()->isHidden(), hideToolbar);
+      w.RunCommand(CommandId::PreviewRecord);
+      QCOMPARE(h.game().view.mode, ViewMode::Preview);
+      h.app.ShutDown();  // what the program does once its event loop has ended
+      QCOMPARE(h.game().settings.toolbarShown, hideToolbar ? 0 : 1);
+      QCOMPARE(h.game().settings.recordWindowShown, std::uint8_t{1});
+    }
+    QVERIFY(QSettings().contains("ToolBar/State"));
+    Harness again;
+    QCOMPARE(again.game().settings.toolbarShown, hideToolbar ? 0 : 1);
+    QCOMPARE(again.window().mainToolbar()->isHidden(), hideToolbar);
+    QCOMPARE(!again.window().replayToolbar()->isHidden(), replayToolbarShown);
+    QVERIFY(!PreviewOf(again.window())->Bar()->isVisible());
+    QCOMPARE(again.game().view.mode, ViewMode::Viewing);
+  }
+
+  void cleanupTestCase() { tovu::testing::ClearSettingsFiles(); }
 };
 
 QTEST_MAIN(PrintPreviewTest)
