@@ -344,6 +344,7 @@ void UsiSession::OnBestMove(const UsiBestMove& best) {
   if (best.kind == BestMoveKind::Move) {
     Move m{};
     if (!IsLegalUsiMove(root_.pos, root_.side, best.move, &m)) {
+      illegalAnswer_ = !failed_;
       Fail(Named(Sj("が指せない手を返しました(bestmove ").c_str(),
                  Quoted(best.move) + ")" + Sj("。")));
       return;
