@@ -34,8 +34,8 @@ EngineGame::~EngineGame() {
 std::string EngineGame::PlayerName(const EngineEntry& engine) {
   if (!engine.name.empty()) return CutName(engine.name);
   const std::size_t slash = engine.path.rfind('/');
-  return CutName(FileTextToCp932(slash == std::string::npos ? engine.path
-                                                            : engine.path.substr(slash + 1)));
+  return CutName(
+      FileTextToCp932(slash == std::string::npos ? engine.path : engine.path.substr(slash + 1)));
 }
 
 bool EngineGame::Start(const EngineGameSetup& setup, std::string& error) {
@@ -161,9 +161,13 @@ void EngineGame::Play(Side side, const UsiBestMove& best) {
   AfterMoveInGame(game_, r);
 }
 
-void EngineGame::Tick() {
+void EngineGame::Pump() {
   for (auto& p : players_)
     if (p) p->Tick();
+}
+
+void EngineGame::Tick() {
+  Pump();
   if (!playing_) return;
   if (!InGame(game_.view.mode)) {
     Finish();
@@ -210,8 +214,8 @@ void EngineGame::Tick() {
   if (game_.gameClock.Active()) {
     const SideClock c = game_.gameClock.Read(side, now);
     const Allowance a = game_.gameClock.control().Of(side);
-    stopAfter = static_cast<int>(c.mainMs + c.byoyomiMs + a.incrementSeconds * 1000LL) +
-                StopGraceMs;
+    stopAfter =
+        static_cast<int>(c.mainMs + c.byoyomiMs + a.incrementSeconds * 1000LL) + StopGraceMs;
   }
   player->Think(root, go, stopAfter);
 }

@@ -46,6 +46,8 @@ class EngineGame {
   void Begin();
   // Reads the engines' answers and takes the game's next step; never waits.
   void Tick();
+  // Only reads what the engines wrote (while a dialog is open over the game).
+  void Pump();
 
   bool IsEngine(Side side) const { return players_[SideIndex(side)] != nullptr; }
   // A game in play whose side to move an engine plays.

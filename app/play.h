@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "engine/engine_list.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -20,6 +22,8 @@ struct NewGameChoice {
   std::string title, event, opening;
   std::array<std::string, UserFieldCount> userValue;
   TimeControl timeControl;
+  // The engine that plays each side (by SideIndex); none: a person.
+  std::array<std::optional<EngineEntry>, 2> engines;
 };
 
 // A player's name as the record keeps it: at most 79 bytes, never ending in

@@ -121,8 +121,7 @@ struct EngineGameTest : ::testing::Test {
 };
 
 TEST_F(EngineGameTest, PlaysItsTurnsFromTheClocksAndIsToldTheResult) {
-  goReplies = {{"info depth 1 score cp 30 pv 3c3d", "bestmove 3c3d"},
-               {"bestmove resign"}};
+  goReplies = {{"info depth 1 score cp 30 pv 3c3d", "bestmove 3c3d"}, {"bestmove resign"}};
   StartGame("w", Control(TimeControlKind::Byoyomi, 10, 3));
   Tick();
   ASSERT_EQ(processes.size(), 1u);
@@ -155,10 +154,15 @@ TEST_F(EngineGameTest, PlaysItsTurnsFromTheClocksAndIsToldTheResult) {
   EXPECT_FALSE(InGame(game.view.mode));
   EXPECT_EQ(game.record.entries[game.record.recordLength].to, Resign);
   EXPECT_EQ(game.record.recordLength, 4);
-  const std::vector<std::string> expected = {
-      "usi", "isready", "usinewgame", "position startpos moves 7g7f",
-      "go btime 6000 wtime 10000 byoyomi 2700", "position startpos moves 7g7f 3c3d 2g2f",
-      "go btime 6000 wtime 8000 byoyomi 2700", "gameover lose", "quit"};
+  const std::vector<std::string> expected = {"usi",
+                                             "isready",
+                                             "usinewgame",
+                                             "position startpos moves 7g7f",
+                                             "go btime 6000 wtime 10000 byoyomi 2700",
+                                             "position startpos moves 7g7f 3c3d 2g2f",
+                                             "go btime 6000 wtime 8000 byoyomi 2700",
+                                             "gameover lose",
+                                             "quit"};
   EXPECT_EQ(processes[0]->written, expected);
   EXPECT_TRUE(engines.Finished());
   EXPECT_EQ(game.view.engineSides, 0);
@@ -185,12 +189,16 @@ TEST_F(EngineGameTest, AnswersThatEndTheGame) {
     const char* start;  // nullptr: the even start
     std::vector<std::string> reply;
     int end;              // -1: nothing stored (a suspension at move 0)
-    const char* result;  // what the engine is told; "" nothing
+    const char* result;   // what the engine is told; "" nothing
     const char* message;  // part of the message, "" none
   } cases[] = {
       {"resign", nullptr, {"bestmove resign"}, Resign, "gameover lose", ""},
       {"declared", enough, {"bestmove win"}, EnteringKing, "gameover win", ""},
-      {"false declaration", short_, {"bestmove win"}, Resign, "gameover lose",
+      {"false declaration",
+       short_,
+       {"bestmove win"},
+       Resign,
+       "gameover lose",
        "入玉宣言をしましたが、条件を満たしていません"},
       // The session ends an engine that answers an illegal move at once.
       {"illegal", nullptr, {"bestmove 7g7e"}, Resign, "", "指せない手"},
