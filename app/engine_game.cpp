@@ -94,6 +94,7 @@ std::optional<GameResult> EngineGame::ResultFor(Side side) const {
     case Resign:
     case TimeLoss:
     case Mated:
+    case IllegalLoss:
       return marker == side ? GameResult::Lose : GameResult::Win;
     case EnteringKing:
       return marker == side ? GameResult::Win : GameResult::Lose;
@@ -113,9 +114,9 @@ void EngineGame::Finish() {
 }
 
 void EngineGame::Foul(const std::string& text) {
-  // The engine to move loses: the end is stored as its resignation.
+  // The engine to move loses by its foul.
   WarningBox(game_.ui(), text, kProductName);
-  if (InGame(game_.view.mode)) EndByMarker(game_, Resign);
+  if (InGame(game_.view.mode)) EndByMarker(game_, IllegalLoss);
 }
 
 void EngineGame::Fail(EnginePlayer& player) {

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/engine_game.h"
 #include "gui/dialogs/engine_settings_dialog.h"
 #include "gui/dialogs/time_control_page.h"
 #include "gui/dialogs/tovu_info_page.h"
@@ -116,7 +117,7 @@ void PlayerNamesPage::PlayerChosen(Side side) {
   const int s = SideIndex(side);
   if (engine) {
     if (names->isEnabled()) personName_[s] = names->currentText();
-    names->setEditText(FromCp932(engine->name));
+    names->setEditText(FromCp932(EngineGame::PlayerName(*engine)));
     names->setEnabled(false);
   } else if (!names->isEnabled()) {
     names->setEnabled(true);

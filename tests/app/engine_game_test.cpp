@@ -197,11 +197,11 @@ TEST_F(EngineGameTest, AnswersThatEndTheGame) {
       {"false declaration",
        short_,
        {"bestmove win"},
-       Resign,
+       IllegalLoss,
        "gameover lose",
        "入玉宣言をしましたが、条件を満たしていません"},
       // The session ends an engine that answers an illegal move at once.
-      {"illegal", nullptr, {"bestmove 7g7e"}, Resign, "", "指せない手"},
+      {"illegal", nullptr, {"bestmove 7g7e"}, IllegalLoss, "", "指せない手"},
       {"crash", nullptr, {"@exit 3"}, -1, "", "終了しました(終了コード 3)"},
   };
   for (const auto& c : cases) {
