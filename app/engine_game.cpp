@@ -181,8 +181,9 @@ void EngineGame::Tick() {
       return;
     }
   }
-  // A piece on its way or a question open: the next tick goes on.
-  if (game_.view.mode != ViewMode::Playing) return;
+  // A piece on its way or a question open, or the end on its way to the
+  // save question: the next tick goes on.
+  if (game_.view.mode != ViewMode::Playing || GameEndStored(game_)) return;
   if (EndGameIfTimeIsUp(game_)) {
     Finish();
     return;

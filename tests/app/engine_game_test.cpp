@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/play.h"
+#include "app/timed_play.h"
 #include "engine/usi_command.h"
 #include "model/sfen.h"
 #include "model/text.h"
@@ -312,6 +314,65 @@ TEST_F(EngineGameTest, EngineAgainstEngineUntilSuspended) {
   }
   EXPECT_EQ(game.board.plyCount, 4);
   EXPECT_EQ(game.record.entries[5].to, Suspend);
+}
+
+}  // namespace
+}  // namespace tovu
+
+namespace tovu {
+namespace {
+
+// A window's timers tick while the end's message closes: a ui whose boxes
+// run the ticks.
+struct TickingUi : RecordingUi {
+  std::function<void()> tick;
+  MessageAnswer MessageBox(const std::string& text, const std::string& caption,
+                           MessageFlags flags) override {
+    const MessageAnswer a = RecordingUi::MessageBox(text, caption, flags);
+    if (tick) tick();
+    return a;
+  }
+};
+
+TEST(EngineGameEndTest, TicksDuringTheEndsMessagesEndNothingTwice) {
+  FakeClock fake;
+  LinkedClock time{fake};
+  TickingUi ui;
+  Game game{ui, time};
+  ScriptedProcess* process = nullptr;
+  EngineGame engines{game, [&] {
+                       auto p = std::make_unique<ScriptedProcess>(fake);
+                       p->On("usi", {"usiok"});
+                       p->On("isready", {"readyok"});
+                       process = p.get();
+                       return p;
+                     }};
+  EngineGameSetup setup;
+  setup.engines[0] = EngineEntry{};
+  std::string error;
+  ASSERT_TRUE(engines.Start(setup, error));
+  NewGameChoice choice;
+  choice.timeControl = Control(TimeControlKind::Byoyomi, 0, 3);
+  ASSERT_TRUE(SetUpNewGame(game, choice));
+  StartPlay(game, "");
+  engines.Begin();
+  for (int i = 0; i < 5; ++i) engines.Tick();
+  ASSERT_TRUE(engines.Thinking());
+  int ticks = 0;
+  ui.tick = [&] {
+    ++ticks;
+    EXPECT_FALSE(EndGameIfTimeIsUp(game));
+    engines.Tick();
+  };
+  fake.Advance(3100);
+  engines.Tick();
+  EXPECT_GT(ticks, 0);
+  EXPECT_FALSE(InGame(game.view.mode));
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(game.record.recordLength, 1);
+  EXPECT_EQ(std::count(process->written.begin(), process->written.end(),
+                       "go btime 0 wtime 0 byoyomi 2700"),
+            1);
 }
 
 }  // namespace
