@@ -94,7 +94,8 @@ void PlayerNamesPage::SetEngines(const EngineList& engines) {
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItem(QString::fromUtf8("人間"));
-    for (const EngineEntry& e : engines_.engines) box->addItem(FromCp932(e.name));
+    for (const EngineEntry& e : engines_.engines)
+      box->addItem(FromCp932(EngineGame::PlayerName(e)));
     box->setCurrentIndex(0);
     PlayerChosen(side);
   }

@@ -264,6 +264,18 @@ class EngineGameTest : public QObject {
     }
   }
 
+  void AnEngineThatCannotStartStartsNoGame() {
+    EngineEntry missing;
+    missing.path = "/nonexistent/engine";
+    Window w({missing});
+    QVERIFY(!w.NewGame({-1, 0, TimeControlKind::None}));
+    QCOMPARE(w.h.boxes.size(), std::size_t{1});
+    const QString text = FromCp932(std::get<0>(w.h.boxes[0]));
+    QVERIFY2(text.contains(U("エンジン「engine」を起動できませんでした")), qPrintable(text));
+    QVERIFY(w.commands().engineGame() == nullptr);
+    QCOMPARE(w.game().record.recordLength, 0);
+  }
+
   void TwoEnginesPlayUntilSuspended() {
     tovu::testing::TempDir dir("tovu-enginegame");
     QVERIFY(dir.Made());
