@@ -74,7 +74,8 @@ struct EngineGameTest : ::testing::Test {
   RecordingUi ui;
   Game game{ui, gameTime};
   std::vector<ScriptedProcess*> processes;
-  EngineGame engines{game, [this] {
+  EngineGame engines{game,
+                     [this] {
                        auto p = std::make_unique<ScriptedProcess>(fake);
                        p->On("usi", {"id name Fake Engine", "usiok"});
                        p->On("isready", {"readyok"});
@@ -83,7 +84,8 @@ struct EngineGameTest : ::testing::Test {
                        p->On("stop", stopReply);
                        processes.push_back(p.get());
                        return p;
-                     }};
+                     },
+                     fake};
   std::vector<std::vector<std::string>> goReplies;
   std::vector<std::vector<std::string>> whiteReplies;  // the second engine's
   std::vector<std::string> stopReply;
@@ -213,14 +215,16 @@ TEST_F(EngineGameTest, AnswersThatEndTheGame) {
     RecordingUi boxes;
     Game g{boxes, time};
     ScriptedProcess* process = nullptr;
-    EngineGame eg{g, [&] {
+    EngineGame eg{g,
+                  [&] {
                     auto p = std::make_unique<ScriptedProcess>(fakeClock);
                     p->On("usi", {"id name Fake Engine", "usiok"});
                     p->On("isready", {"readyok"});
                     p->On("go", c.reply);
                     process = p.get();
                     return p;
-                  }};
+                  },
+                  fakeClock};
     EngineGameSetup setup;
     setup.engines[0] = EngineEntry{};
     setup.engines[0]->path = "/engines/fake";
@@ -293,6 +297,29 @@ TEST_F(EngineGameTest, ANeverAnsweringEngineLosesOnTime) {
   EXPECT_NE(LastBox().find("時間切れ"), std::string::npos);
 }
 
+TEST_F(EngineGameTest, ASilentEngineWithoutAClockIsStoppedThenEnded) {
+  goReplies = {{}};
+  StartGame("w");
+  Tick();
+  PersonMoves(77, 76);
+  Tick();
+  ASSERT_TRUE(engines.Thinking());
+  // Its time (2.7 s asked, 3 s allowed) and a second more: "stop".
+  fake.Advance(4100);
+  Tick();
+  EXPECT_EQ(Written(0, "stop").size(), 1u);
+  EXPECT_TRUE(InGame(game.view.mode));
+  // No answer to "stop" either: the game is suspended, naming the engine.
+  fake.Advance(5100);
+  Tick(20);
+  EXPECT_FALSE(InGame(game.view.mode));
+  EXPECT_EQ(game.record.entries[2].to, Suspend);
+  EXPECT_NE(LastBox().find("Fake Engine"), std::string::npos) << LastBox();
+  EXPECT_NE(LastBox().find("対局を中断します"), std::string::npos) << LastBox();
+  EXPECT_TRUE(engines.Finished());
+  EXPECT_FALSE(processes[0]->Alive());
+}
+
 TEST_F(EngineGameTest, EngineAgainstEngineUntilSuspended) {
   goReplies = {{"bestmove 7g7f"}, {"bestmove 2g2f"}, {}};
   whiteReplies = {{"bestmove 3c3d"}, {"bestmove 8c8d"}};
@@ -340,13 +367,15 @@ TEST(EngineGameEndTest, TicksDuringTheEndsMessagesEndNothingTwice) {
   TickingUi ui;
   Game game{ui, time};
   ScriptedProcess* process = nullptr;
-  EngineGame engines{game, [&] {
+  EngineGame engines{game,
+                     [&] {
                        auto p = std::make_unique<ScriptedProcess>(fake);
                        p->On("usi", {"usiok"});
                        p->On("isready", {"readyok"});
                        process = p.get();
                        return p;
-                     }};
+                     },
+                     fake};
   EngineGameSetup setup;
   setup.engines[0] = EngineEntry{};
   std::string error;
