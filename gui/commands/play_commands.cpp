@@ -105,7 +105,10 @@ void PlayCommands::NewGame() {
   }
   const NewGameChoice choice = sheet.Choice();
   if (!StartEngines(choice)) return;
-  play_.NewGame(choice);
+  if (!play_.NewGame(choice)) {
+    engineGame_.reset();
+    return;
+  }
   if (engineGame_) {
     engineGame_->Begin();
     engineTimer_.start();

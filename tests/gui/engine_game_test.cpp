@@ -264,6 +264,22 @@ class EngineGameTest : public QObject {
     }
   }
 
+  void FairyStockfishAgainstItselfUntilSuspended() {
+    if (!std::filesystem::exists(kFairy)) QSKIP("fairy-stockfish is not installed");
+    EngineEntry engine;
+    engine.path = kFairy;
+    engine.name = "Fairy-Stockfish";
+    Window w({engine});
+    Game& game = w.game();
+    QVERIFY(w.NewGame({0, 0, TimeControlKind::Byoyomi, 0, 1}));
+    QTRY_VERIFY_WITH_TIMEOUT(game.board.plyCount >= 4, 15000);
+    w.h.answers = {IdNo};
+    w.h.window().RunCommand(CommandId::Suspend);
+    QVERIFY(!InGame(game.view.mode));
+    QCOMPARE(int(game.record.entries[game.board.plyCount + 1].to), int(Suspend));
+    QTRY_VERIFY_WITH_TIMEOUT(w.commands().engineGame() == nullptr, 5000);
+  }
+
   void AnEngineThatCannotStartStartsNoGame() {
     EngineEntry missing;
     missing.path = "/nonexistent/engine";
