@@ -15,6 +15,15 @@ std::string Engine(const std::string& name) {
   return Sj("エンジン「") + name + Sj("」");
 }
 
+// An engine's move as a message quotes it: USI moves are short ASCII, and
+// anything else is shown as "?".
+std::string Quoted(const std::string& move) {
+  std::string text = move.substr(0, 16);
+  for (char& c : text)
+    if (c < 0x21 || c > 0x7E) c = '?';
+  return text;
+}
+
 // How long past its time an engine may think before it is told to stop:
 // its flag falls first under a time control.
 constexpr int StopGraceMs = 1000;
@@ -120,10 +129,6 @@ void EngineGame::Foul(const std::string& text) {
 }
 
 void EngineGame::Fail(EnginePlayer& player) {
-  if (player.IllegalAnswer() && &player == Player(game_.board.sideToMove)) {
-    Foul(player.FailureText() + Sj("\n反則負けです。"));
-    return;
-  }
   WarningBox(game_.ui(), player.FailureText() + Sj("\n対局を中断します。"), kProductName);
   if (InGame(game_.view.mode)) EndByMarker(game_, Suspend);
 }
@@ -154,7 +159,8 @@ void EngineGame::Play(Side side, const UsiBestMove& best) {
   }
   Move m{};
   if (!ParseUsiMove(pos, side, best.move, m) || CheckMove(pos, m.from, m.to, side) != Legal) {
-    Foul(name + Sj("が指せない手を返しました(bestmove ") + best.move + Sj(")。\n反則負けです。"));
+    Foul(name + Sj("が指せない手を返しました(bestmove ") + Quoted(best.move) +
+         Sj(")。\n反則負けです。"));
     return;
   }
   game_.view.pending = {m.from, m.to};

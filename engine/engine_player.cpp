@@ -30,7 +30,9 @@ GoParams GoForMove(const GameClock& clock, Side side, std::int64_t nowMs, int fi
 
 EnginePlayer::EnginePlayer(EngineProcess& process, const MonotonicClock& clock,
                            EngineTimeouts timeouts)
-    : session_(process, clock, timeouts) {}
+    : session_(process, clock, timeouts) {
+  session_.PassIllegalBestMoves(true);
+}
 
 bool EnginePlayer::Start(const EngineEntry& engine) {
   engine_ = engine;

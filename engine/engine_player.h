@@ -27,7 +27,8 @@ class EnginePlayer {
   EnginePlayer(EngineProcess& process, const MonotonicClock& clock = SteadyClock(),
                EngineTimeouts timeouts = {});
 
-  // Starts the engine; the handshake and the rest follow in Tick. False when
+  // Starts the engine; the handshake and the rest follow in Tick. An
+  // illegal best move is an answer like any other: the game judges it. False when
   // its program cannot be started (FailureText says why).
   bool Start(const EngineEntry& engine);
   // Reads what the engine wrote and takes the next step; never waits.
@@ -53,7 +54,6 @@ class EnginePlayer {
   void Quit();
 
   bool Failed() const { return session_.Failed(); }
-  bool IllegalAnswer() const { return session_.IllegalAnswer(); }
   const std::string& FailureText() const { return session_.FailureText(); }
   // The engine's process has ended and was reaped.
   bool Ended() const { return session_.State() == SessionState::Ended; }

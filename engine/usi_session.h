@@ -85,6 +85,10 @@ class UsiSession {
   UsiSession& operator=(const UsiSession&) = delete;
 
   void SetListener(UsiListener* listener) { listener_ = listener; }
+  // A best move the position refuses ends the session, unless the driver
+  // judges it itself: a game counts it as the engine's foul, and the engine
+  // is still told that it lost.
+  void PassIllegalBestMoves(bool pass) { passIllegalBestMoves_ = pass; }
 
   // Starts the engine and sends "usi". False (and Failed) when the program
   // cannot be started.
@@ -119,9 +123,6 @@ class UsiSession {
   SessionState State() const { return state_; }
   bool Failed() const { return failed_; }
   const std::string& FailureText() const { return failureText_; }
-  // The failure was a best move the position refuses (a game counts it as
-  // the engine's foul, not as a breakdown).
-  bool IllegalAnswer() const { return illegalAnswer_; }
   const EngineId& Id() const { return id_; }
   // The engine's name for messages: its id name, else its file's name.
   std::string DisplayName() const;
@@ -158,7 +159,7 @@ class UsiSession {
   EngineId id_;
   bool failed_ = false;
   std::string failureText_;
-  bool illegalAnswer_ = false;
+  bool passIllegalBestMoves_ = false;
 
   std::int64_t deadline_ = 0;  // of the answer awaited in the current state
   std::int64_t autoStopAt_ = 0;

@@ -204,8 +204,7 @@ TEST_F(EngineGameTest, AnswersThatEndTheGame) {
        IllegalLoss,
        "gameover lose",
        "入玉宣言をしましたが、条件を満たしていません"},
-      // The session ends an engine that answers an illegal move at once.
-      {"illegal", nullptr, {"bestmove 7g7e"}, IllegalLoss, "", "指せない手"},
+      {"illegal", nullptr, {"bestmove 7g7e"}, IllegalLoss, "gameover lose", "指せない手"},
       {"crash", nullptr, {"@exit 3"}, -1, "", "終了しました(終了コード 3)"},
   };
   for (const auto& c : cases) {
