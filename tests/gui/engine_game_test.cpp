@@ -232,6 +232,26 @@ class EngineGameTest : public QObject {
     QVERIFY2(log.find("gameover lose\nquit\n") != std::string::npos, log.c_str());
   }
 
+  void AnEngineLosesOnTimeLikeAPerson() {
+    tovu::testing::TempDir dir("tovu-enginegame");
+    QVERIFY(dir.Made());
+    const EngineEntry engine = ScriptedEngine(dir.Slash(), "Slow",
+                                              "on usi\nid name Slow\nusiok\n"
+                                              "on isready\nreadyok\n"
+                                              "on go\n@until-stop\nbestmove 3c3d\n");
+    Window w({engine});
+    Game& game = w.game();
+    QVERIFY(w.NewGame({-1, 0, TimeControlKind::Byoyomi, 0, 1}));
+    w.h.answers = {IdOk, IdNo};  // the message, then the save question
+    w.Drag(77, 76);
+    QTRY_VERIFY_WITH_TIMEOUT(!InGame(game.view.mode), 5000);
+    QCOMPARE(int(game.record.entries[2].to), int(TimeLoss));
+    QVERIFY(w.h.Asked(Sj("後手の時間切れです。")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.commands().engineGame() == nullptr, 5000);
+    const std::string log = ReadText(dir.Slash() + "Slow.log");
+    QVERIFY2(log.find("stop\ngameover lose\nquit\n") != std::string::npos, log.c_str());
+  }
+
   void APersonAgainstFairyStockfish() {
     if (!std::filesystem::exists(kFairy)) QSKIP("fairy-stockfish is not installed");
     tovu::testing::TempDir dir("tovu-enginegame");
