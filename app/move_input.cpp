@@ -21,6 +21,8 @@ bool PickToPlay(Game& game, const BoardGeometry& geometry, int x, int y) {
   const int n = game.board.plyCount;
   const bool onEnd = mode == ViewMode::Viewing && n > 0 && IsEndMarker(game.record.entries[n].to);
   const Side side = onEnd ? OtherSide(game.board.sideToMove) : game.board.sideToMove;
+  if (mode == ViewMode::Playing && (game.view.engineSides & (1u << SideIndex(side))) != 0)
+    return false;
   const int k = geometry.HitTest(game.board.slot[0], game.view.rotated, PickToMove, side, x, y, 0);
   if (k <= 0) return false;
   if (onEnd) game.TakeBack(ReplayMove, Silent);

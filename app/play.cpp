@@ -151,6 +151,14 @@ void EndGame(Game& game) {
   ui.UpdateTitle();
 }
 
+bool GameEndStored(const Game& game) {
+  if (!InGame(game.view.mode)) return false;
+  const GameRecord& r = game.record;
+  const int n = r.recordLength, ply = game.board.plyCount;
+  if (n < 1 || n > MaxEntries || !IsEndMarker(r.entries[n].to)) return false;
+  return n == ply + 1 || (n == ply && r.entries[n].to == Resign);
+}
+
 void EndByMarker(Game& game, int code) {
   if (!InGame(game.view.mode)) return;
   game.view.pending.to = code;

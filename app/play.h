@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "engine/engine_list.h"
 #include "model/game.h"
 
 namespace tovu {
@@ -20,6 +22,8 @@ struct NewGameChoice {
   std::string title, event, opening;
   std::array<std::string, UserFieldCount> userValue;
   TimeControl timeControl;
+  // The engine that plays each side (by SideIndex); none: a person.
+  std::array<std::optional<EngineEntry>, 2> engines;
 };
 
 // A player's name as the record keeps it: at most 79 bytes, never ending in
@@ -47,6 +51,10 @@ void StartPlay(Game& game, const std::string& startTime);
 bool AfterMove(Game& game);
 // Leaves Playing: the clock stops, the document offers its save.
 void EndGame(Game& game);
+// The end of the game in play is stored and the game is on its way out of
+// Playing (its messages and the save question are open): nothing may end it
+// again or play on.
+bool GameEndStored(const Game& game);
 // The end commands: 投了 (Resign), 中断 (Suspend), 持将棋 (Impasse) and
 // 詰み (Mated) stored as the next entry, timed like a move; then EndGame.
 void EndByMarker(Game& game, int code);

@@ -23,7 +23,8 @@ void EndByTimeLoss(Game& game) {
 }
 
 bool EndGameIfTimeIsUp(Game& game) {
-  if (game.view.mode != ViewMode::Playing || !TimeIsUp(game)) return false;
+  // Its message closing lets a tick in before the save question.
+  if (game.view.mode != ViewMode::Playing || GameEndStored(game) || !TimeIsUp(game)) return false;
   EndByTimeLoss(game);
   return true;
 }

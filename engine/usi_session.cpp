@@ -343,13 +343,16 @@ void UsiSession::OnBestMove(const UsiBestMove& best) {
   UsiBestMove checked = best;
   if (best.kind == BestMoveKind::Move) {
     Move m{};
-    if (!IsLegalUsiMove(root_.pos, root_.side, best.move, &m)) {
+    const bool legal = IsLegalUsiMove(root_.pos, root_.side, best.move, &m);
+    if (!legal && !passIllegalBestMoves_) {
       Fail(Named(Sj("が指せない手を返しました(bestmove ").c_str(),
                  Quoted(best.move) + ")" + Sj("。")));
       return;
     }
     // A ponder move the position after the best move refuses is dropped.
-    if (!best.ponder.empty()) {
+    if (!legal) {
+      checked.ponder.clear();
+    } else if (!best.ponder.empty()) {
       Position after = root_.pos;
       ApplyMoveQuiet(after, m.from, m.to);
       if (!IsLegalUsiMove(after, OtherSide(root_.side), best.ponder)) checked.ponder.clear();

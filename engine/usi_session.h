@@ -85,6 +85,10 @@ class UsiSession {
   UsiSession& operator=(const UsiSession&) = delete;
 
   void SetListener(UsiListener* listener) { listener_ = listener; }
+  // A best move the position refuses ends the session, unless the driver
+  // judges it itself: a game counts it as the engine's foul, and the engine
+  // is still told that it lost.
+  void PassIllegalBestMoves(bool pass) { passIllegalBestMoves_ = pass; }
 
   // Starts the engine and sends "usi". False (and Failed) when the program
   // cannot be started.
@@ -155,6 +159,7 @@ class UsiSession {
   EngineId id_;
   bool failed_ = false;
   std::string failureText_;
+  bool passIllegalBestMoves_ = false;
 
   std::int64_t deadline_ = 0;  // of the answer awaited in the current state
   std::int64_t autoStopAt_ = 0;

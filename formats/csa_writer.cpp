@@ -122,6 +122,8 @@ std::string_view CsaEndKeyword(int code) {
       return "%TIME_UP";
     case EnteringKing:
       return "%KACHI";
+    case IllegalLoss:
+      return "%ILLEGAL_MOVE";
     default:
       return {};
   }

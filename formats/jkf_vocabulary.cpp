@@ -14,8 +14,10 @@ constexpr std::array<std::string_view, 16> kKinds = {
     "", "FU", "KY", "KE", "GI", "KI", "KA", "HI", "OU", "TO", "NY", "NK", "NG", "", "UM", "RY"};
 
 constexpr std::pair<int, std::string_view> kSpecials[] = {
-    {Resign, "TORYO"}, {Suspend, "CHUDAN"},   {Repetition, "SENNICHITE"}, {Impasse, "JISHOGI"},
-    {Mated, "TSUMI"},  {TimeLoss, "TIME_UP"}, {EnteringKing, "KACHI"},
+    {Resign, "TORYO"},          {Suspend, "CHUDAN"},
+    {Repetition, "SENNICHITE"}, {Impasse, "JISHOGI"},
+    {Mated, "TSUMI"},           {TimeLoss, "TIME_UP"},
+    {EnteringKing, "KACHI"},    {IllegalLoss, "ILLEGAL_MOVE"},
 };
 
 constexpr std::array<std::string_view, 8> kPresets = {"HIRATE", "KY", "KA", "HI",

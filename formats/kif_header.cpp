@@ -120,6 +120,8 @@ std::string KifClosingLine(const Game& game, int last) {
       return line + Sj("時間切れにより") + winner + Sj("勝ち");
     case EnteringKing:
       return line + SideWord(mover, words) + Sj("手の入玉勝ち");
+    case IllegalLoss:
+      return line + SideWord(mover, words) + Sj("手の反則負け");
     default:
       return std::string();
   }

@@ -133,6 +133,8 @@ const std::string& EndWord(EndCode code) {
       return Sj("投了");
     case 1:
       return Sj("中断");
+    case 4:
+      return Sj("反則負け");
     case 5:
       return Sj("持将棋");
     case 6:

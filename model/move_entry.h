@@ -10,6 +10,7 @@ namespace tovu {
 enum EndCode : std::uint8_t {
   Resign = 0,         // 投了
   Suspend = 1,        // 中断 (readers also accept 封じ手)
+  IllegalLoss = 4,    // 反則負け of the side to move (vocabulary only)
   Impasse = 5,        // 持将棋
   Mated = 6,          // 詰み
   Repetition = 7,     // 千日手

@@ -73,6 +73,9 @@ struct ViewState {
   int lastDestination = 0;     // the square the last-move mark was drawn on
   bool replayRunning = false;  // an automatic replay is stepping
   MoveNotation notation = MoveNotation::Japanese;
+  // The sides an engine plays in the game in play (bit 0 Black, bit 1
+  // White): the board lifts none of their pieces.
+  std::uint8_t engineSides = 0;
 };
 
 }  // namespace tovu

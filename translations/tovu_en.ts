@@ -1791,5 +1791,25 @@
         <source>%1局面の解析はコメント数の上限のため書けませんでした。</source>
         <translation>The analysis of %1 positions could not be written: the comments are full.</translation>
     </message>
+    <message>
+        <source>対局を中断します。</source>
+        <translation>The game is suspended.</translation>
+    </message>
+    <message>
+        <source>エンジンの手番です。</source>
+        <translation>It is the engine's turn.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が入玉宣言をしましたが、条件を満たしていません。
+反則負けです。</source>
+        <translation>The engine "%1" declared a win, but the position does not meet the conditions.
+It loses by a foul.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」が指せない手を返しました(bestmove %2)。
+反則負けです。</source>
+        <translation>The engine "%1" sent a move that cannot be played (bestmove %2).
+It loses by a foul.</translation>
+    </message>
 </context>
 </TS>

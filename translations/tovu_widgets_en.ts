@@ -26,6 +26,10 @@
         <source>後手：</source>
         <translation>White:</translation>
     </message>
+    <message>
+        <source>設定...</source>
+        <translation>Options...</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlPage</name>
@@ -474,6 +478,10 @@
     <message>
         <source>上手：</source>
         <translation>Upper (White):</translation>
+    </message>
+    <message>
+        <source>人間</source>
+        <translation>Human</translation>
     </message>
 </context>
 <context>

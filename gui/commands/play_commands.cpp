@@ -5,6 +5,7 @@
 
 #include "app/timed_play.h"
 #include "app/view_commands.h"
+#include "engine/engine_list.h"
 #include "gui/commands/command_context.h"
 #include "gui/dialogs/new_game_sheet.h"
 #include "gui/widgets/board_view.h"
@@ -12,6 +13,7 @@
 #include "gui/widgets/main_window.h"
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/replay_control.h"
+#include "platform/posix_process.h"
 
 namespace tovu {
 
@@ -59,6 +61,9 @@ PlayCommands::PlayCommands(CommandContext& app, QObject* parent)
       clock_(app.game(), app.window(), this) {
   app_.ui().SetPlayClock(&clock_);
   app_.ui().SetDocument(&app_.document());
+  // The engines are read often enough that an answer reaches the board at once.
+  engineTimer_.setInterval(15);
+  connect(&engineTimer_, &QTimer::timeout, this, &PlayCommands::TickEngines);
   Install();
 }
 
@@ -86,7 +91,85 @@ void PlayCommands::NewGame() {
     game.ui().UpdateCommentPane();
     return;
   }
-  play_.NewGame(sheet.Choice());
+  if (sheet.playersPage()->EnginesChanged()) {
+    // The options chosen for the game are the engine's from now on.
+    const std::string path = EngineListPath(app_.settingsLocation().folder);
+    EngineList list;
+    std::string error;
+    if (LoadEngineList(path, list, &error)) {
+      for (const EngineEntry& changed : sheet.playersPage()->Engines().engines)
+        for (EngineEntry& e : list.engines)
+          if (e.path == changed.path && e.name == changed.name) e.values = changed.values;
+      SaveEngineList(path, list);
+    }
+  }
+  const NewGameChoice choice = sheet.Choice();
+  if (!StartEngines(choice)) return;
+  if (!play_.NewGame(choice)) {
+    engineGame_.reset();
+    return;
+  }
+  if (engineGame_) {
+    engineGame_->Begin();
+    engineTimer_.start();
+  }
+}
+
+bool PlayCommands::StartEngines(const NewGameChoice& choice) {
+  // The engines of an earlier game are quit by now, or are ended here.
+  engineTimer_.stop();
+  engineGame_.reset();
+  if (!choice.engines[0] && !choice.engines[1]) return true;
+  auto engines =
+      std::make_unique<EngineGame>(app_.game(), [] { return std::make_unique<PosixProcess>(); });
+  EngineGameSetup setup;
+  setup.engines = choice.engines;
+  std::string error;
+  if (!engines->Start(setup, error)) {
+    WarningBox(app_.game().ui(), error, kProductName);
+    return false;
+  }
+  engineGame_ = std::move(engines);
+  return true;
+}
+
+void PlayCommands::TickEngines() {
+  if (!engineGame_ || ticking_) return;
+  // A move's slide and the questions at a game's end run event loops of
+  // their own, from inside a tick.
+  ticking_ = true;
+  const int ply = app_.game().board.plyCount;
+  const ViewMode mode = app_.game().view.mode;
+  if (QApplication::activeModalWidget() != nullptr || app_.window().boardView()->SpriteShown())
+    engineGame_->Pump();
+  else
+    engineGame_->Tick();
+  ticking_ = false;
+  // An engine's move or the game's end changes what the commands may do.
+  if (app_.game().board.plyCount != ply || app_.game().view.mode != mode)
+    app_.window().RefreshCommandStates();
+  if (!engineGame_->Playing() && engineGame_->Finished()) {
+    engineTimer_.stop();
+    engineGame_.reset();
+  }
+}
+
+void PlayCommands::EndByPerson(int code) {
+  Game& game = app_.game();
+  if (engineGame_ && engineGame_->EngineToMove() && code != Suspend) {
+    game.ui().ShowStatusText(Sj("エンジンの手番です。"));
+    game.ui().WarningSound();
+    return;
+  }
+  EndByMarker(game, code);
+  // The engines hear of the end at once.
+  TickEngines();
+}
+
+void PlayCommands::StepByPerson(int step) {
+  // A search of the position the take-back leaves is stopped first.
+  if (engineGame_) engineGame_->StopThinking();
+  StepInGame(app_.game(), step);
 }
 
 void PlayCommands::ContinueGame() {
@@ -114,7 +197,6 @@ void PlayCommands::ChangePlayers() {
 
 void PlayCommands::Install() {
   MainWindow& w = app_.window();
-  Game& game = app_.game();
   w.SetCommandHandler(CommandId::NewGame, [this] { NewGame(); });
   w.SetCommandHandler(CommandId::ContinueGame, [this] { ContinueGame(); });
   w.SetCommandHandler(CommandId::ResumeGame, [this] { ResumeGame(); });
@@ -123,14 +205,13 @@ void PlayCommands::Install() {
                                             {CommandId::Suspend, Suspend},
                                             {CommandId::Impasse, Impasse},
                                             {CommandId::Mated, Mated}};
-  for (const auto& [id, code] : ends)
-    w.SetCommandHandler(id, [&game, code] { EndByMarker(game, code); });
+  for (const auto& [id, code] : ends) w.SetCommandHandler(id, [this, code] { EndByPerson(code); });
   w.SetCommandHandler(CommandId::SuspendAndMail, [this] { play_.SuspendWithMail(); });
   const std::pair<CommandId, int> steps[] = {{CommandId::TakeBackTwo, TakeBackTwo},
                                              {CommandId::TakeBackOne, TakeBackOne},
                                              {CommandId::StepForwardInGame, StepForward}};
   for (const auto& [id, step] : steps)
-    w.SetCommandHandler(id, [&game, step] { StepInGame(game, step); });
+    w.SetCommandHandler(id, [this, step] { StepByPerson(step); });
 }
 
 void InstallPlayCommands(CommandContext& app) {

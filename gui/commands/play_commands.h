@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/engine_game.h"
 #include "app/play_game.h"
 #include "gui/widgets/gui_ui.h"
 
@@ -52,8 +54,18 @@ class PlayCommands : public QObject {
   // The command line's resume of the record it opened.
   void ResumeOpenRecord();
   PlayClock& clock() { return clock_; }
+  // The engines of the game in play, or of the game just ended until they
+  // have quit; nullptr in a game between people.
+  EngineGame* engineGame() const { return engineGame_.get(); }
 
  private:
+  // Starts the engines the sheet chose; false (after the message) when one
+  // cannot be started.
+  bool StartEngines(const NewGameChoice& choice);
+  void TickEngines();
+  // The end commands of a person; refused while an engine is to move.
+  void EndByPerson(int code);
+  void StepByPerson(int step);
   // Board editing ends and the replay window closes before a game; false
   // when either stayed.
   bool LeaveOtherModes();
@@ -62,6 +74,9 @@ class PlayCommands : public QObject {
   CommandContext& app_;
   PlayGame play_;
   PlayClock clock_;
+  std::unique_ptr<EngineGame> engineGame_;
+  QTimer engineTimer_;
+  bool ticking_ = false;
 };
 
 // Creates the commands (owned by the window) and plugs them in.

@@ -4,8 +4,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/engine_game.h"
+#include "gui/dialogs/engine_settings_dialog.h"
 #include "gui/dialogs/time_control_page.h"
 #include "gui/dialogs/tovu_info_page.h"
 #include "gui/graphics/qt_text.h"
@@ -45,6 +48,12 @@ PlayerNamesPage::PlayerNamesPage(const GameRecord& record, const std::string& li
   connect(ui_->handicapBox, &QComboBox::currentIndexChanged, this,
           [this](int index) { ShowLabelsFor(index); });
   SetHandicap(record.handicap);
+  for (Side side : {Black, White}) {
+    connect(PlayerBox(side), &QComboBox::currentIndexChanged, this,
+            [this, side] { PlayerChosen(side); });
+    connect(OptionsButton(side), &QPushButton::clicked, this, [this, side] { EditOptions(side); });
+  }
+  SetEngines(EngineList{});
 }
 
 PlayerNamesPage::~PlayerNamesPage() = default;
@@ -78,6 +87,73 @@ void PlayerNamesPage::HideHandicap() {
   ui_->handicapBox->hide();
 }
 
+void PlayerNamesPage::HidePlayerChoice() {
+  for (Side side : {Black, White}) {
+    PlayerBox(side)->hide();
+    OptionsButton(side)->hide();
+  }
+}
+
+void PlayerNamesPage::SetEngines(const EngineList& engines) {
+  engines_ = engines;
+  for (Side side : {Black, White}) {
+    QComboBox* box = PlayerBox(side);
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItem(tr("人間"));
+    for (const EngineEntry& e : engines_.engines)
+      box->addItem(FromCp932(EngineGame::PlayerName(e)));
+    box->setCurrentIndex(0);
+    PlayerChosen(side);
+  }
+}
+
+void PlayerNamesPage::ChooseEngine(Side side, int index) {
+  PlayerBox(side)->setCurrentIndex(index + 1);
+}
+
+std::optional<EngineEntry> PlayerNamesPage::Engine(Side side) const {
+  const int i = PlayerBox(side)->currentIndex() - 1;
+  if (i < 0 || i >= static_cast<int>(engines_.engines.size())) return std::nullopt;
+  return engines_.engines[static_cast<std::size_t>(i)];
+}
+
+void PlayerNamesPage::PlayerChosen(Side side) {
+  QComboBox* names = side == Black ? ui_->blackBox : ui_->whiteBox;
+  const std::optional<EngineEntry> engine = Engine(side);
+  OptionsButton(side)->setEnabled(engine.has_value());
+  const int s = SideIndex(side);
+  if (engine) {
+    if (names->isEnabled()) personName_[s] = names->currentText();
+    names->setEditText(FromCp932(EngineGame::PlayerName(*engine)));
+    names->setEnabled(false);
+  } else if (!names->isEnabled()) {
+    names->setEnabled(true);
+    names->setEditText(personName_[s]);
+  }
+}
+
+void PlayerNamesPage::EditOptions(Side side) {
+  const int i = PlayerBox(side)->currentIndex() - 1;
+  if (i < 0 || i >= static_cast<int>(engines_.engines.size())) return;
+  EngineEntry& engine = engines_.engines[static_cast<std::size_t>(i)];
+  const EngineEntry before = engine;
+  if (editOptions) {
+    editOptions(engine);
+  } else {
+    EngineOptionsDialog dialog(engine, this);
+    dialog.exec();
+  }
+  if (engine.values != before.values) enginesChanged_ = true;
+}
+
+QComboBox* PlayerNamesPage::PlayerBox(Side side) const {
+  return side == Black ? ui_->blackPlayerBox : ui_->whitePlayerBox;
+}
+QPushButton* PlayerNamesPage::OptionsButton(Side side) const {
+  return side == Black ? ui_->blackOptionsButton : ui_->whiteOptionsButton;
+}
+
 QComboBox* PlayerNamesPage::HandicapBox() const {
   return ui_->handicapBox;
 }
@@ -99,6 +175,11 @@ NewGameSheet::NewGameSheet(const GameRecord& record, const Settings& settings,
     : QDialog(parent), ui_(std::make_unique<Ui::NewGameSheet>()) {
   ui_->setupUi(this);
   players_ = new PlayerNamesPage(record, listFolder, ui, this);
+  // An engine list that cannot be read offers no engines; its own dialog
+  // says why.
+  EngineList engines;
+  std::string error;
+  if (LoadEngineList(EngineListPath(listFolder), engines, &error)) players_->SetEngines(engines);
   info_ = new CTovuInfoPage(settings, listFolder, ui, this);
   time_ = new TimeControlPage(this);
   time_->ShowLabelsFor(players_->Handicap());
@@ -139,6 +220,7 @@ NewGameChoice NewGameSheet::Choice() const {
   c.opening = t.opening;
   c.userValue = t.user;
   c.timeControl = time_->Control();
+  c.engines = {players_->Engine(Black), players_->Engine(White)};
   return c;
 }
 
@@ -149,6 +231,7 @@ ChangePlayersDialog::ChangePlayersDialog(const GameRecord& record, const std::st
   setModal(true);
   page_ = new PlayerNamesPage(record, listFolder, ui, this);
   page_->HideHandicap();
+  page_->HidePlayerChoice();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

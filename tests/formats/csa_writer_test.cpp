@@ -52,10 +52,15 @@ TEST(CsaWriter, EndKeywords) {
     int code;
     const char* last;  // the text's end; "" for an end without a keyword
   } cases[] = {
-      {Resign, "T9\n%TORYO\n'*終局\n"},          {Suspend, "T9\n%CHUDAN\n'*終局\n"},
-      {Impasse, "T9\n%JISHOGI\n'*終局\n"},       {Mated, "T9\n%TSUMI\n'*終局\n"},
-      {Repetition, "T9\n%SENNICHITE\n'*終局\n"}, {TimeLoss, "T9\n%TIME_UP\n'*終局\n"},
-      {EnteringKing, "T9\n%KACHI\n'*終局\n"},    {-1, "-2223GI\nT9\n'*終局\n"},
+      {Resign, "T9\n%TORYO\n'*終局\n"},
+      {Suspend, "T9\n%CHUDAN\n'*終局\n"},
+      {Impasse, "T9\n%JISHOGI\n'*終局\n"},
+      {Mated, "T9\n%TSUMI\n'*終局\n"},
+      {Repetition, "T9\n%SENNICHITE\n'*終局\n"},
+      {TimeLoss, "T9\n%TIME_UP\n'*終局\n"},
+      {EnteringKing, "T9\n%KACHI\n'*終局\n"},
+      {IllegalLoss, "T9\n%ILLEGAL_MOVE\n'*終局\n"},
+      {-1, "-2223GI\nT9\n'*終局\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last);
