@@ -181,6 +181,8 @@ std::vector<ViewCommand> BuildCommands() {
   v.push_back(Cmd(CommandId::PieceSettings, Sj("駒の設定(&P)..."), Sj("駒Bitmapの設定")));
   v.push_back(Cmd(CommandId::RecordWindow, Sj("棋譜ウィンドウ(&K)"),
                   Sj("棋譜ウィンドウの表示/非表示"), "", "Ctrl+L", true));
+  v.push_back(Cmd(CommandId::SingleWindow, Sj("1ウィンドウ表示(&1)"),
+                  Sj("棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する"), "", "", true));
   // ヘルプ
   v.push_back(Cmd(CommandId::Help, Sj("ヘルプ(&H)"), Sj("ヘルプを表示する"), Sj("ヘルプ"), "F1"));
   v.push_back(Cmd(CommandId::WebPage, Sj("森金のホームページ(&K)"),
@@ -274,7 +276,8 @@ std::vector<MenuEntry> BuildMenuBar() {
                 C(CommandId::LastMoveColour), C(CommandId::BackgroundColour)}),
            Sub(Sj("フォントの設定(&F)"), {C(CommandId::InfoFont), C(CommandId::StatusFont),
                                           C(CommandId::RecordFont), C(CommandId::CoordinateFont)}),
-           C(CommandId::PieceSettings), Sep(), C(CommandId::RecordWindow)}),
+           C(CommandId::PieceSettings), Sep(), C(CommandId::RecordWindow),
+           C(CommandId::SingleWindow)}),
       Sub(Sj("ﾍﾙﾌﾟ(&H)"),
           {C(CommandId::Help), Sep(), C(CommandId::WebPage), Sep(), C(CommandId::About)}),
   };
@@ -332,6 +335,10 @@ bool Enabled(CommandId id, const CommandState& s) {
     case CommandId::ZoomNormal:
     case CommandId::FitToWindow:
       return zoomable;
+    // Not where the record window is hidden for the mode (editing, the
+    // preview), nor under a lifted piece.
+    case CommandId::SingleWindow:
+      return zoomable && !InEditing(m);
     default:
       break;
   }
@@ -437,6 +444,8 @@ bool Checked(CommandId id, const CommandState& s) {
       return s.lastMoveMark == LastMovePainted;
     case CommandId::RecordWindow:
       return s.recordWindowShown;
+    case CommandId::SingleWindow:
+      return s.singleWindow;
     case CommandId::MainToolbar:
       return s.mainToolbarShown;
     case CommandId::ReplayToolbar:

@@ -115,6 +115,8 @@ enum class CommandId : int {
   FitToWindow = 33004,
   ZoomStepFirst = 33010,  // 33010..33018: kZoomSteps in order
   ZoomStepLast = 33018,
+  // One window: the record window docked beside the board.
+  SingleWindow = 33020,
   // ヘルプ
   Help = 57666,
   WebPage = 32860,
@@ -226,6 +228,7 @@ struct CommandState {
   bool statusBarShown = true;
   int zoom = 100;  // the board's zoom in percent
   bool fitToWindow = false;
+  bool singleWindow = false;  // the record window is docked in the main window
 };
 
 // A stored continuation exists: a move can be stepped forward onto.

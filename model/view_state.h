@@ -67,6 +67,9 @@ struct ViewState {
   PendingMove pending;
   int lastDestination = 0;     // the square the last-move mark was drawn on
   bool replayRunning = false;  // an automatic replay is stepping
+  // The comment shows beside the record lines in one window, not in the
+  // board's box.
+  bool commentDocked = false;
 };
 
 }  // namespace tovu

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "app/view_commands.h"
+#include "app/window_layout.h"
 #include "model/game.h"
 
 class QAction;
@@ -28,6 +31,7 @@ class PieceImages;
 class RecentFileList;
 class RecordWindow;
 class ReplayControl;
+class SideDock;
 
 // Alt (or the logo key) with any key belongs to the menus' mnemonics and the
 // desktop, never to the board view.
@@ -93,6 +97,17 @@ class MainWindow : public QMainWindow {
   // Window, record-window and toolbar state into the settings and the profile.
   void StoreWindowState();
 
+  // The layout: the record window as its own window, or docked beside the
+  // board with the comment and the analysis below it (one window).
+  bool IsSingleWindow() const { return layout_ == WindowLayout::Single; }
+  void SetSingleWindow(bool single);
+  // The one window's dock (nullptr until the layout was first chosen).
+  SideDock* sideDock() const { return dock_; }
+  // An analysis window to show: in the dock in one window, else on its own.
+  void ShowAnalysisWindow(QWidget* analysis);
+  // The current move's comment again, on the board and in the dock.
+  void UpdateCommentPanes();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -115,6 +130,16 @@ class MainWindow : public QMainWindow {
   // The board at `zoom`, no longer fitted, and the window fitted to it.
   void ZoomBoard(int zoom);
   void FitWindowToBoard();
+  // The one-window layout's parts (main_window_layout.cpp).
+  void LoadLayout();
+  void EnsureDock();
+  void DockRecordWindow();
+  void ApplyPanes();
+  void PlaceAnalysis(bool docked);
+  void SyncDock();
+  PaneInputs CurrentPaneInputs(bool analysisOpen) const;
+  // `size` (the client's) cut to the screen, and the window pulled onto it.
+  void ResizeOnScreen(QSize size);
   void ShowAbout();
   void OpenManual();
   void OpenWebPage();
@@ -138,6 +163,19 @@ class MainWindow : public QMainWindow {
   bool startUpComplete_ = false;
   bool refreshPending_ = false;
   bool toolbarReplayRunning_ = false;  // the first four menus are closed
+  WindowLayout layout_ = WindowLayout::Separate;
+  SideDock* dock_ = nullptr;
+  QPointer<QWidget> analysis_;
+  // Where the record window and the analysis window were as windows of their
+  // own, for going back to them.
+  QRect undockedRecordRect_;
+  Qt::WindowFlags recordFlags_;
+  QRect undockedAnalysisRect_;
+  // The client size before the last switch to one window and the size
+  // that switch asked for.
+  Extent sizeBeforeSwitch_;
+  Extent sizeAtSwitch_{-1, -1};
+  bool applyingPanes_ = false;
 };
 
 }  // namespace tovu

@@ -1,0 +1,319 @@
+// The one-window layout in the real window, offscreen on a 1600 x 1000
+// screen: the record window docked beside the board and back as it was,
+// clicks and keys in the docked lines, the dock hidden with the record
+// window, the comment beside the lines, the width shared as the zoom says,
+// and the layout kept in the profile for the next start.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QSplitter>
+#include <QTest>
+
+#include "app/navigation.h"
+#include "app/view_commands.h"
+#include "gui/graphics/qt_text.h"
+#include "gui/widgets/board_view.h"
+#include "gui/widgets/comment_pane.h"
+#include "gui/widgets/main_window.h"
+#include "gui/widgets/record_window.h"
+#include "gui/widgets/side_dock.h"
+#include "model/text.h"
+#include "tests/gui/app_harness.h"
+
+using namespace tovu;
+using tovu::testing::AppHarness;
+
+namespace {
+
+const char kRecord[] = "/kif/kif005_branchedgame.kif";
+
+QStringList AllLines(const RecordWindow& records, int length) {
+  QStringList lines;
+  for (int n = 0; n <= length; ++n) lines << records.LineText(n);
+  return lines;
+}
+
+// Lets the window and the dock lay themselves out.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class SingleWindowTest : public QObject {
+  Q_OBJECT
+
+  std::string record_;
+
+  void Open(AppHarness& h) {
+    QCOMPARE(h.app.document().OpenRecordPath(record_), 0);
+    h.window().RunCommand(CommandId::JumpToStart);
+    Settle();
+  }
+
+ private slots:
+  void initTestCase() {
+    record_ = std::string(TOVU_CORPUS_DIR) + kRecord;
+    if (!QFile::exists(QString::fromStdString(record_)))
+      QSKIP(qPrintable("no corpus at " + QString::fromStdString(record_)));
+  }
+  void init() {
+    tovu::testing::UseEmptyProfile();
+    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tovu/TOVUW95.ENV");
+  }
+
+  void AnEmptyProfileKeepsTheSeparateWindow() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Settle();
+    QVERIFY(!w.IsSingleWindow());
+    QVERIFY(w.recordWindow()->isWindow());
+    QCOMPARE(w.centralWidget(), static_cast<QWidget*>(w.boardView()));
+    QVERIFY(w.sideDock() == nullptr);
+    QVERIFY(w.Action(CommandId::SingleWindow)->isEnabled());
+    QVERIFY(!w.Action(CommandId::SingleWindow)->isChecked());
+    QVERIFY(!h.game().view.commentDocked);
+  }
+
+  void DockedAndBackKeepTheLinesAndTheCurrentMove() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    RecordWindow& records = *w.recordWindow();
+    JumpToMove(h.game(), 12);
+    records.FollowCurrentMove();
+    const int length = h.game().record.recordLength;
+    QVERIFY(length > 20);
+    const QStringList lines = AllLines(records, length);
+    const QPoint place = records.pos();
+    const QSize size = records.size();
+    const QSize mainSize = w.size();
+
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    QVERIFY(w.IsSingleWindow());
+    QVERIFY(w.Action(CommandId::SingleWindow)->isChecked());
+    QVERIFY(!records.isWindow());
+    QCOMPARE(records.window(), static_cast<QWidget*>(&w));
+    QVERIFY(records.isVisible());
+    QCOMPARE(AllLines(records, length), lines);
+    QCOMPARE(h.game().board.plyCount, 12);
+    // Beside the board, which keeps its whole width; the caption above.
+    SideDock& dock = *w.sideDock();
+    QCOMPARE(w.centralWidget(), static_cast<QWidget*>(&dock));
+    const QRect board = w.boardView()->geometry();
+    QVERIFY(dock.column()->geometry().left() >= board.right());
+    QVERIFY(board.width() >= w.boardView()->sizeHint().width());
+    QCOMPARE(dock.caption()->text(), records.windowTitle());
+    QVERIFY(w.width() > mainSize.width());
+
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    QVERIFY(!w.IsSingleWindow());
+    QVERIFY(records.isWindow());
+    QVERIFY(records.isVisible());
+    QCOMPARE(records.pos(), place);
+    QCOMPARE(records.size(), size);
+    QCOMPARE(AllLines(records, length), lines);
+    QCOMPARE(h.game().board.plyCount, 12);
+    QCOMPARE(w.centralWidget(), static_cast<QWidget*>(w.boardView()));
+    QCOMPARE(w.size(), mainSize);
+    // The settings keep the separate window's place, not the dock's.
+    h.app.window().StoreWindowState();
+    QCOMPARE(h.game().settings.recordWindow.width, size.width());
+  }
+
+  void ClicksAndKeysInTheDockedLinesMoveTheBoard() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    RecordWindow& records = *w.recordWindow();
+    QVERIFY(!records.isWindow());
+    QCOMPARE(records.scrollPosition(), 0);
+    const int line = 5;
+    const QPoint at(20, line * records.lineHeight() + records.lineHeight() / 2);
+    QTest::mouseClick(&records, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(h.game().board.plyCount, line);
+    // The record window's keys step the board as in its own window.
+    QTest::keyClick(&records, Qt::Key_Right);
+    QCOMPARE(h.game().board.plyCount, line + 1);
+    QTest::keyClick(&records, Qt::Key_Left);
+    QTest::keyClick(&records, Qt::Key_Left);
+    QCOMPARE(h.game().board.plyCount, line - 1);
+    // The go-to number lands as well.
+    records.JumpToNumber(30);
+    QCOMPARE(h.game().board.plyCount, 30);
+    // The variation choices show in the dock too (the record has some).
+    QVERIFY(!h.game().record.variations.Empty());
+    QVERIFY(records.choiceList()->isVisible());
+  }
+
+  void HidingTheRecordWindowHidesTheDock() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    SideDock& dock = *w.sideDock();
+    QVERIFY(dock.column()->isVisible());
+    w.RunCommand(CommandId::RecordWindow);
+    Settle();
+    QVERIFY(!w.Action(CommandId::RecordWindow)->isChecked());
+    QVERIFY(!dock.column()->isVisible());
+    // The board has the whole width; the comment is back in its box.
+    QCOMPARE(w.boardView()->width(), dock.width());
+    QVERIFY(!h.game().view.commentDocked);
+    w.RunCommand(CommandId::RecordWindow);
+    Settle();
+    QVERIFY(dock.column()->isVisible());
+    QVERIFY(w.recordWindow()->isVisible());
+    // Board editing hides it and brings it back.
+    w.RunCommand(CommandId::BoardEditing);
+    Settle();
+    QVERIFY(InEditing(h.game().view.mode));
+    QVERIFY(!dock.column()->isVisible());
+    QVERIFY(!w.Action(CommandId::SingleWindow)->isEnabled());
+    w.RunCommand(CommandId::BoardEditing);
+    Settle();
+    QVERIFY(dock.column()->isVisible());
+  }
+
+  void TheCommentShowsBesideTheLinesNotTwice() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    // Move 4 has a comment (its line has the asterisk).
+    QVERIFY(w.recordWindow()->LineText(4).at(3) == '*');
+    const std::string* comment = h.game().record.CommentOf(4);
+    QVERIFY(comment != nullptr);
+    CommentPane& pane = *w.sideDock()->commentPane();
+    QVERIFY(pane.isVisible());
+    QVERIFY(h.game().view.commentDocked);
+    JumpToMove(h.game(), 4);
+    QCOMPARE(pane.toPlainText(), FromCp932(*comment).trimmed());
+    JumpToMove(h.game(), 3);
+    QCOMPARE(pane.toPlainText(), QString());
+    // コメント表示 off takes the pane away.
+    w.RunCommand(CommandId::CommentPane);
+    Settle();
+    QVERIFY(!pane.isVisible());
+    QVERIFY(!h.game().view.commentDocked);
+    w.RunCommand(CommandId::CommentPane);
+    Settle();
+    QVERIFY(pane.isVisible());
+    // Back to the separate window: the comment is on the board again.
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    QVERIFY(!h.game().view.commentDocked);
+  }
+
+  void TheWidthGoesToTheBoardWhenFittedElseToTheLines() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    SideDock& dock = *w.sideDock();
+    BoardView& board = *w.boardView();
+    const int column = dock.column()->width();
+    const int boardWidth = board.width();
+    // Not fitted: a wider window widens the lines, up to their limit.
+    w.resize(w.width() + 40, w.height());
+    Settle();
+    QCOMPARE(board.width(), boardWidth);
+    QCOMPARE(dock.column()->width(), column + 40);
+    w.resize(w.width() + 2000, w.height());
+    Settle();
+    QCOMPARE(dock.column()->width(), dock.Limits().maxWidth);
+    // Fitted: the board takes the width and scales; the lines keep theirs.
+    w.RunCommand(CommandId::FitToWindow);
+    QVERIFY(board.FitsWindow());
+    w.resize(1200, 900);
+    Settle();
+    const int fitted = dock.column()->width();
+    const int zoom = board.Zoom();
+    w.resize(1400, 900);
+    Settle();
+    QCOMPARE(dock.column()->width(), fitted);
+    QVERIFY(board.Zoom() > zoom);
+    QVERIFY(board.Geometry().ViewWidth() <= board.width());
+  }
+
+  void TheLayoutIsKeptForTheNextStart() {
+    QSize dockSize;
+    {
+      AppHarness h;
+      h.window().RunCommand(CommandId::SingleWindow);
+      Settle();
+      dockSize = h.window().sideDock()->column()->size();
+    }
+    QCOMPARE(QSettings().value("View/SingleWindow").toString(), QString("1"));
+    QVERIFY(QSettings().value("View/DockWidth").toString().toInt() >= 0);
+    {
+      AppHarness h;
+      MainWindow& w = h.window();
+      Settle();
+      QVERIFY(w.IsSingleWindow());
+      QVERIFY(w.Action(CommandId::SingleWindow)->isChecked());
+      QVERIFY(!w.recordWindow()->isWindow());
+      QVERIFY(w.recordWindow()->isVisible());
+      QCOMPARE(w.sideDock()->column()->width(), dockSize.width());
+      // And back: the next start is separate again.
+      w.RunCommand(CommandId::SingleWindow);
+      Settle();
+    }
+    QCOMPARE(QSettings().value("View/SingleWindow").toString(), QString("0"));
+    AppHarness h;
+    Settle();
+    QVERIFY(!h.window().IsSingleWindow());
+    QVERIFY(h.window().recordWindow()->isWindow());
+  }
+
+  void AChosenDockWidthIsKeptWhenFitted() {
+    {
+      QSettings profile;
+      profile.setValue("View/SingleWindow", "1");
+      profile.setValue("View/FitToWindow", "1");
+      profile.setValue("View/DockWidth", "260");
+    }
+    {
+      AppHarness h;
+      Settle();
+      QVERIFY(h.window().IsSingleWindow());
+      QCOMPARE(h.window().sideDock()->column()->width(), 260);
+    }
+    QCOMPARE(QSettings().value("View/DockWidth").toString(), QString("260"));
+    // A width no dock may have is brought within its limits.
+    QSettings().setValue("View/DockWidth", "99999");
+    AppHarness h;
+    Settle();
+    SideDock& dock = *h.window().sideDock();
+    QCOMPARE(dock.column()->width(), dock.Limits().maxWidth);
+  }
+};
+
+int main(int argc, char** argv) {
+  // A screen wide enough for the board at 100 % and the dock beside it.
+  const QString file =
+      QDir::tempPath() +
+      QString("/tovu-single-window-%1.json").arg(QCoreApplication::applicationPid());
+  QFile config(file);
+  if (!config.open(QIODevice::WriteOnly)) return 1;
+  config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000,
+      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+  QApplication app(argc, argv);
+  SingleWindowTest test;
+  const int result = QTest::qExec(&test, argc, argv);
+  QFile::remove(file);
+  return result;
+}
+
+#include "single_window_test.moc"
