@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kMinDockChars = 20;
 constexpr int kMaxDockChars = 45;  // the record window's own widest
-constexpr int kDefaultDockChars = 32;
 
 }  // namespace
 
@@ -37,8 +36,8 @@ DockLimits DockWidthLimits(int recordCharWidth, int analysisWidth) {
   return l;
 }
 
-int ClampDockWidth(int wanted, int recordCharWidth, const DockLimits& limits) {
-  if (wanted <= 0) wanted = kDefaultDockChars * std::max(recordCharWidth, 1);
+int ClampDockWidth(int wanted, int lineWidth, const DockLimits& limits) {
+  if (wanted <= 0) wanted = lineWidth;
   return std::clamp(wanted, limits.minWidth, limits.maxWidth);
 }
 

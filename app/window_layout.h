@@ -52,8 +52,9 @@ struct DockLimits {
 };
 DockLimits DockWidthLimits(int recordCharWidth, int analysisWidth);
 
-// `wanted` within the limits; 0 (none chosen) gives 32 characters' worth.
-int ClampDockWidth(int wanted, int recordCharWidth, const DockLimits& limits);
+// `wanted` within the limits; 0 (none chosen) gives `lineWidth`, the
+// width a whole record line takes.
+int ClampDockWidth(int wanted, int lineWidth, const DockLimits& limits);
 
 // The main window's width shared by the board and the dock: `total` is
 // what both have (the handle between them taken off). Fitting, the board

@@ -31,6 +31,7 @@ class PieceImages;
 class RecentFileList;
 class RecordWindow;
 class ReplayControl;
+class AnalysisWindow;
 class SideDock;
 
 // Alt (or the logo key) with any key belongs to the menus' mnemonics and the
@@ -104,7 +105,7 @@ class MainWindow : public QMainWindow {
   // The one window's dock (nullptr until the layout was first chosen).
   SideDock* sideDock() const { return dock_; }
   // An analysis window to show: in the dock in one window, else on its own.
-  void ShowAnalysisWindow(QWidget* analysis);
+  void ShowAnalysisWindow(AnalysisWindow* analysis);
   // The current move's comment again, on the board and in the dock.
   void UpdateCommentPanes();
 
@@ -165,7 +166,7 @@ class MainWindow : public QMainWindow {
   bool toolbarReplayRunning_ = false;  // the first four menus are closed
   WindowLayout layout_ = WindowLayout::Separate;
   SideDock* dock_ = nullptr;
-  QPointer<QWidget> analysis_;
+  QPointer<AnalysisWindow> analysis_;
   // Where the record window and the analysis window were as windows of their
   // own, for going back to them.
   QRect undockedRecordRect_;

@@ -2,13 +2,19 @@
 // or docked beside the board with the comment and the analysis below it.
 // The core decides what shows where; this moves the widgets there.
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/desktop_fit.h"
 #include "app/zoom.h"
+#include "formats/record_lines.h"
 #include "gui/graphics/fonts.h"
+#include "gui/graphics/qt_text.h"
 #include "gui/services/layout_profile.h"
+#include "gui/widgets/analysis_window.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/comment_pane.h"
 #include "gui/widgets/main_window.h"
@@ -19,8 +25,17 @@
 namespace tovu {
 namespace {
 
-int RecordCharWidth(const Settings& s) {
-  return QFontMetrics(FontFor(s.recordFont, FontHinting::System)).averageCharWidth();
+struct RecordMetrics {
+  int charWidth = 0;
+  int lineWidth = 0;  // the header line, as wide as a move's, and the bar
+};
+
+RecordMetrics MeasureRecordFont(const Game& game, const QWidget& widget) {
+  const QFontMetrics metrics(FontFor(game.settings.recordFont, FontHinting::System));
+  const int text = metrics.horizontalAdvance(FromCp932(RecordLineText(game, 0)));
+  // x = 1 before the text, a blank after it.
+  const int bar = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return {metrics.averageCharWidth(), 1 + text + metrics.averageCharWidth() + bar};
 }
 
 }  // namespace
@@ -43,7 +58,8 @@ void MainWindow::EnsureDock() {
   auto* comment = new CommentPane(game_);
   dock_ = new SideDock(comment, this);
   dock_->hide();
-  dock_->SetRecordCharWidth(RecordCharWidth(game_.settings));
+  const RecordMetrics m = MeasureRecordFont(game_, *this);
+  dock_->SetRecordMetrics(m.charWidth, m.lineWidth);
   dock_->SetFitToWindow(boardView_->FitsWindow());
   connect(comment, &CommentPane::EditRequested, this,
           [this] { RunCommand(CommandId::EditComment); });
@@ -159,22 +175,30 @@ void MainWindow::ApplyPanes() {
 void MainWindow::PlaceAnalysis(bool docked) {
   if (!analysis_ || docked == !analysis_->isWindow()) return;
   const bool shown = !analysis_->isHidden();
+  // In the narrow dock the numbers take what they need and the line of play
+  // the rest; as a window of its own its columns are the user's again.
+  analysis_->lineList()->header()->setSectionResizeMode(docked ? QHeaderView::ResizeToContents
+                                                               : QHeaderView::Interactive);
+  analysis_->lineList()->header()->setStretchLastSection(true);
   if (docked) {
     EnsureDock();
     if (shown) undockedAnalysisRect_ = QRect(analysis_->pos(), analysis_->size());
     dock_->TakeAnalysis(analysis_);
   } else {
     analysis_->setParent(this, Qt::Tool);
-    if (!undockedAnalysisRect_.isNull()) {
-      analysis_->move(undockedAnalysisRect_.topLeft());
-      analysis_->resize(undockedAnalysisRect_.size());
-    }
+    analysis_->move(undockedAnalysisRect_.topLeft());
+    analysis_->resize(undockedAnalysisRect_.size());
   }
   analysis_->setVisible(shown);
 }
 
-void MainWindow::ShowAnalysisWindow(QWidget* analysis) {
+void MainWindow::ShowAnalysisWindow(AnalysisWindow* analysis) {
   analysis_ = analysis;
+  // Should it leave the dock before it was ever a window of its own: its
+  // own size, over the middle of this window.
+  const QSize own = analysis->size();
+  undockedAnalysisRect_ =
+      QRect(frameGeometry().center() - QPoint(own.width(), own.height()) / 2, own);
   if (PlacePanes(CurrentPaneInputs(true)).analysisInDock) {
     applyingPanes_ = true;
     PlaceAnalysis(true);
@@ -191,7 +215,8 @@ void MainWindow::UpdateCommentPanes() {
 
 void MainWindow::SyncDock() {
   if (!dock_ || !IsSingleWindow()) return;
-  dock_->SetRecordCharWidth(RecordCharWidth(game_.settings));
+  const RecordMetrics m = MeasureRecordFont(game_, *this);
+  dock_->SetRecordMetrics(m.charWidth, m.lineWidth);
   dock_->SetFitToWindow(boardView_->FitsWindow());
   dock_->Relayout();
 }

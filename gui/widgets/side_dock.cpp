@@ -71,12 +71,12 @@ void SideDock::TakeRecordWindow(RecordWindow* records) {
 }
 
 void SideDock::TakeAnalysis(QWidget* analysis) {
-  if (analysis == nullptr || analysis == analysis_) return;
+  if (analysis == nullptr || analysis->parent() == panes_) return;
   analysis_ = analysis;
   panes_->addWidget(analysis);
   panes_->setStretchFactor(panes_->indexOf(analysis), 0);
   // Gone (the engine ended): the column may narrow again.
-  connect(analysis, &QObject::destroyed, this, [this] { Relayout(); });
+  connect(analysis, &QObject::destroyed, this, &SideDock::Relayout, Qt::UniqueConnection);
   Relayout();
   PaneHeights();
 }
@@ -87,9 +87,10 @@ void SideDock::SetFitToWindow(bool fit) {
   Relayout();
 }
 
-void SideDock::SetRecordCharWidth(int width) {
-  if (width == charWidth_ || width <= 0) return;
-  charWidth_ = width;
+void SideDock::SetRecordMetrics(int charWidth, int lineWidth) {
+  if ((charWidth == charWidth_ && lineWidth == lineWidth_) || charWidth <= 0) return;
+  charWidth_ = charWidth;
+  lineWidth_ = lineWidth;
   Relayout();
 }
 
@@ -113,7 +114,7 @@ DockLimits SideDock::Limits() const {
 
 int SideDock::ColumnWidth() const {
   if (column_->isVisible() && column_->width() > 0) return column_->width();
-  return ClampDockWidth(dockWanted_, charWidth_, Limits());
+  return ClampDockWidth(dockWanted_, lineWidth_, Limits());
 }
 
 void SideDock::Relayout() {
@@ -123,7 +124,7 @@ void SideDock::Relayout() {
   if (!board_ || column_->isHidden() || width() <= 0) return;
   const WidthSplit split =
       SplitWidth(width() - handleWidth(), board_->sizeHint().width(),
-                 ClampDockWidth(dockWanted_, charWidth_, limits), limits, fit_);
+                 ClampDockWidth(dockWanted_, lineWidth_, limits), limits, fit_);
   laying_ = true;
   setSizes({split.board, split.dock});
   laying_ = false;
@@ -136,7 +137,7 @@ void SideDock::PaneHeights() {
   QList<int> s = panes_->sizes();
   int rest = column;
   if (!comment_->isHidden()) {
-    s[CommentPaneIndex] = ClampPaneHeight(heights_.commentHeight, column / 4, 3 * line, column);
+    s[CommentPaneIndex] = ClampPaneHeight(heights_.commentHeight, column / 6, 3 * line, column);
     rest -= s[CommentPaneIndex];
   }
   const int a = analysis_ ? panes_->indexOf(analysis_) : -1;

@@ -35,9 +35,11 @@ class SideDock : public QSplitter {
   CommentPane* commentPane() const { return comment_; }
 
   // How the width is shared: the board's own width unless it fits the
-  // window, and the record font's average character.
+  // window; the record font's average character and the width of a whole
+  // record line with the scroll bar (the column's width until one is
+  // chosen).
   void SetFitToWindow(bool fit);
-  void SetRecordCharWidth(int width);
+  void SetRecordMetrics(int charWidth, int lineWidth);
   // The sizes kept between runs; 0 takes the default.
   void SetChoice(const LayoutChoice& choice);
   LayoutChoice Choice() const;
@@ -65,6 +67,7 @@ class SideDock : public QSplitter {
   QPointer<QWidget> analysis_;
   bool fit_ = false;
   int charWidth_ = 7;
+  int lineWidth_ = 0;
   int dockWanted_ = 0;
   LayoutChoice heights_;  // the panes' heights as chosen
   bool laying_ = false;

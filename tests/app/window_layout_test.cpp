@@ -55,9 +55,11 @@ TEST(WindowLayout, DockWidthStaysWithinItsLimits) {
 
   struct Case {
     int wanted, want;
-  } cases[] = {{0, 224}, {-5, 224}, {200, 200}, {10, 140}, {5000, 315}};
-  for (const Case& c : cases) EXPECT_EQ(ClampDockWidth(c.wanted, 7, plain), c.want) << c.wanted;
-  EXPECT_EQ(ClampDockWidth(0, 7, analysis), 400);
+  } cases[] = {{0, 260}, {-5, 260}, {200, 200}, {10, 140}, {5000, 315}};
+  // None chosen: a whole line's width.
+  for (const Case& c : cases) EXPECT_EQ(ClampDockWidth(c.wanted, 260, plain), c.want) << c.wanted;
+  EXPECT_EQ(ClampDockWidth(0, 260, analysis), 400);
+  EXPECT_EQ(ClampDockWidth(0, 900, plain), 315);
 }
 
 TEST(WindowLayout, WidthGoesToTheBoardWhenFittedElseToTheDock) {

@@ -7,19 +7,27 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
+#include <QTreeWidget>
+#include <fstream>
 
 #include "app/navigation.h"
 #include "app/view_commands.h"
+#include "engine/engine_list.h"
+#include "gui/commands/analysis_commands.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/widgets/analysis_window.h"
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/comment_pane.h"
 #include "gui/widgets/main_window.h"
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/side_dock.h"
 #include "model/text.h"
+#include "platform/file_writer.h"
+#include "support/temp_dir.h"
 #include "tests/gui/app_harness.h"
 
 using namespace tovu;
@@ -28,6 +36,18 @@ using tovu::testing::AppHarness;
 namespace {
 
 const char kRecord[] = "/kif/kif005_branchedgame.kif";
+
+// An engine that searches until it is stopped.
+constexpr char kEngineScript[] =
+    "on usi\n"
+    "id name Dock Engine\n"
+    "usiok\n"
+    "on isready\n"
+    "readyok\n"
+    "on go\n"
+    "info depth 5 nodes 1200 multipv 1 score cp 50 pv 7g7f 3c3d\n"
+    "@until-stop\n"
+    "bestmove 7g7f\n";
 
 QStringList AllLines(const RecordWindow& records, int length) {
   QStringList lines;
@@ -213,6 +233,56 @@ class SingleWindowTest : public QObject {
     QVERIFY(!h.game().view.commentDocked);
   }
 
+  void TheAnalysisIsDockedBelowTheLinesAndLeavesWithTheLayout() {
+    tovu::testing::TempDir dir("tovu-dock-engine");
+    QVERIFY(dir.Made());
+    std::ofstream(dir.Slash() + "script") << kEngineScript;
+    AppHarness h;
+    MainWindow& w = h.window();
+    const std::string folder = h.app.settingsLocation().folder;
+    QVERIFY(CreateSettingsFolder(folder));
+    EngineList list;
+    EngineEntry engine;
+    engine.path = TOVU_TEST_ENGINE;
+    engine.args = {dir.Slash() + "script"};
+    engine.name = "Dock Engine";
+    list.Add(engine);
+    QCOMPARE(SaveEngineList(EngineListPath(folder), list), 0);
+    Open(h);
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    w.RunCommand(CommandId::Analysis);
+    QPointer<AnalysisWindow> analysis = w.findChild<AnalysisCommands*>()->analysisWindow();
+    QVERIFY(analysis);
+    Settle();
+    SideDock& dock = *w.sideDock();
+    // In the column, below the record lines and the comment.
+    QVERIFY(!analysis->isWindow());
+    QCOMPARE(analysis->parentWidget(), static_cast<QWidget*>(dock.panes()));
+    QVERIFY(analysis->isVisible());
+    QVERIFY(analysis->geometry().top() >= dock.commentPane()->geometry().bottom());
+    // The column is wide enough for the analysis' own controls.
+    const int analysisWidth = analysis->minimumSizeHint().width();
+    QVERIFY(dock.column()->width() >= analysisWidth);
+    QCOMPARE(dock.Limits().minWidth, analysisWidth);
+    QTRY_VERIFY_WITH_TIMEOUT(analysis->lineList()->topLevelItemCount() > 0, 5000);
+    // Back to the separate window: the analysis is a window of its own.
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    QVERIFY(analysis->isWindow());
+    QVERIFY(analysis->isVisible());
+    QVERIFY(analysis->analysis().Running());
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    QVERIFY(!analysis->isWindow());
+    QVERIFY(analysis->isVisible());
+    // Stopped, it goes from the dock; the column may narrow again.
+    w.RunCommand(CommandId::Analysis);
+    QTRY_VERIFY_WITH_TIMEOUT(analysis.isNull(), 5000);
+    Settle();
+    QVERIFY(dock.Limits().minWidth < analysisWidth);
+  }
+
   void TheWidthGoesToTheBoardWhenFittedElseToTheLines() {
     AppHarness h;
     MainWindow& w = h.window();
@@ -224,10 +294,13 @@ class SingleWindowTest : public QObject {
     const int column = dock.column()->width();
     const int boardWidth = board.width();
     // Not fitted: a wider window widens the lines, up to their limit.
-    w.resize(w.width() + 40, w.height());
+    QCOMPARE(boardWidth, board.sizeHint().width());
+    const int room = dock.Limits().maxWidth - column;
+    QVERIFY(room >= 2);
+    w.resize(w.width() + room / 2, w.height());
     Settle();
     QCOMPARE(board.width(), boardWidth);
-    QCOMPARE(dock.column()->width(), column + 40);
+    QCOMPARE(dock.column()->width(), column + room / 2);
     w.resize(w.width() + 2000, w.height());
     Settle();
     QCOMPARE(dock.column()->width(), dock.Limits().maxWidth);
