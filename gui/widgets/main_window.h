@@ -138,6 +138,12 @@ class MainWindow : public QMainWindow {
   void ApplyPanes();
   void PlaceAnalysis(bool docked);
   void SyncDock();
+  // An unfitted board that the dock beside it left too narrow: the window
+  // grows where it can, else the board's zoom goes down until it shows
+  // whole.
+  void KeepBoardWhole();
+  void ShrinkBoardToFit();
+  bool BoardTooNarrow() const;
   PaneInputs CurrentPaneInputs(bool analysisOpen) const;
   // `size` (the client's) cut to the screen, and the window pulled onto it.
   void ResizeOnScreen(QSize size);

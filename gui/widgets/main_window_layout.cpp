@@ -112,7 +112,10 @@ void MainWindow::SetSingleWindow(bool single) {
   if (!single && recordShown) ShowRecordWindow(true);
   recordWindow_->FollowCurrentMove();
   boardView_->setFocus();
-  if (isMaximized() || isFullScreen() || dockSpace == 0) return;
+  if (isMaximized() || isFullScreen() || dockSpace == 0) {
+    KeepBoardWhole();
+    return;
+  }
   // The board keeps its size: the window grows by the dock, or shrinks by
   // it, as far as the screen goes; an unfitted board too large for the
   // screen beside the dock is made smaller, as at start.
@@ -137,6 +140,33 @@ void MainWindow::SetSingleWindow(bool single) {
     sizeAtSwitch_ = {width(), height()};
   }
   SyncDock();
+  KeepBoardWhole();
+}
+
+void MainWindow::KeepBoardWhole() {
+  // Looked at once the dock has laid the board out: first the window
+  // widens, then, if that was not enough, the zoom goes down.
+  QTimer::singleShot(0, this, [this] {
+    if (!BoardTooNarrow()) return;
+    if (isMaximized() || isFullScreen()) return ShrinkBoardToFit();
+    ResizeOnScreen(QSize(sizeHint().width(), height()));
+    QTimer::singleShot(0, this, [this] { ShrinkBoardToFit(); });
+  });
+}
+
+void MainWindow::ShrinkBoardToFit() {
+  if (!BoardTooNarrow()) return;
+  const QSize cell = boardView_->CellSize();
+  const int zoom =
+      FitZoom(cell.width(), cell.height(), {boardView_->width(), boardView_->height()});
+  if (zoom < boardView_->Zoom()) boardView_->SetZoom(zoom);
+  SyncDock();
+  RefreshCommandStates();
+}
+
+bool MainWindow::BoardTooNarrow() const {
+  return dock_ && IsSingleWindow() && !boardView_->FitsWindow() && dock_->column()->isVisible() &&
+         boardView_->width() < boardView_->sizeHint().width();
 }
 
 PaneInputs MainWindow::CurrentPaneInputs(bool analysisOpen) const {
@@ -170,6 +200,7 @@ void MainWindow::ApplyPanes() {
   }
   applyingPanes_ = false;
   SyncDock();
+  KeepBoardWhole();
 }
 
 void MainWindow::PlaceAnalysis(bool docked) {
@@ -206,6 +237,7 @@ void MainWindow::ShowAnalysisWindow(AnalysisWindow* analysis) {
   }
   analysis->show();
   SyncDock();
+  KeepBoardWhole();
 }
 
 void MainWindow::UpdateCommentPanes() {

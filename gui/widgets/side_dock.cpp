@@ -38,6 +38,7 @@ SideDock::SideDock(CommentPane* comment, QWidget* parent)
   caption_->setContentsMargins(4, 2, 4, 0);
   panes_ = new QSplitter(Qt::Vertical, column_);
   panes_->setChildrenCollapsible(false);
+  panes_->installEventFilter(this);
   layout->addWidget(caption_);
   layout->addWidget(panes_, 1);
   comment_->setParent(panes_);
@@ -133,16 +134,19 @@ void SideDock::Relayout() {
 void SideDock::PaneHeights() {
   const int column = panes_->height();
   if (column <= 0 || !records_) return;
-  const int line = std::max(1, fontMetrics().height());
   QList<int> s = panes_->sizes();
   int rest = column;
   if (!comment_->isHidden()) {
-    s[CommentPaneIndex] = ClampPaneHeight(heights_.commentHeight, column / 6, 3 * line, column);
+    // Until one is chosen, a few lines of the comment's font.
+    const int line = std::max(1, comment_->fontMetrics().lineSpacing());
+    const int frame = 2 * comment_->frameWidth() + 8;
+    s[CommentPaneIndex] =
+        ClampPaneHeight(heights_.commentHeight, 5 * line + frame, 2 * line + frame, column);
     rest -= s[CommentPaneIndex];
   }
   const int a = analysis_ ? panes_->indexOf(analysis_) : -1;
   if (a >= 0 && !analysis_->isHidden()) {
-    s[a] = ClampPaneHeight(heights_.analysisHeight, column / 3,
+    s[a] = ClampPaneHeight(heights_.analysisHeight, analysis_->sizeHint().height(),
                            analysis_->minimumSizeHint().height(), column);
     rest -= s[a];
   }
@@ -153,10 +157,13 @@ void SideDock::PaneHeights() {
 void SideDock::resizeEvent(QResizeEvent* event) {
   QSplitter::resizeEvent(event);
   Relayout();
-  if (!panesLaid_ && panes_->height() > 0) {
-    panesLaid_ = true;
-    PaneHeights();
-  }
+}
+
+bool SideDock::eventFilter(QObject* watched, QEvent* event) {
+  // The panes below keep their heights; the record lines take what the
+  // column gains or loses.
+  if (watched == panes_ && event->type() == QEvent::Resize) PaneHeights();
+  return QSplitter::eventFilter(watched, event);
 }
 
 }  // namespace tovu

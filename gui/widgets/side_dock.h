@@ -54,6 +54,7 @@ class SideDock : public QSplitter {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PaneHeights();
@@ -71,7 +72,6 @@ class SideDock : public QSplitter {
   int dockWanted_ = 0;
   LayoutChoice heights_;  // the panes' heights as chosen
   bool laying_ = false;
-  bool panesLaid_ = false;  // the panes had their heights once shown
 };
 
 }  // namespace tovu

@@ -250,6 +250,8 @@ class SingleWindowTest : public QObject {
     QCOMPARE(SaveEngineList(EngineListPath(folder), list), 0);
     Open(h);
     w.RunCommand(CommandId::SingleWindow);
+    w.RunCommand(CommandId::FitToWindow);
+    w.showMaximized();
     Settle();
     w.RunCommand(CommandId::Analysis);
     QPointer<AnalysisWindow> analysis = w.findChild<AnalysisCommands*>()->analysisWindow();
@@ -265,6 +267,10 @@ class SingleWindowTest : public QObject {
     const int analysisWidth = analysis->minimumSizeHint().width();
     QVERIFY(dock.column()->width() >= analysisWidth);
     QCOMPARE(dock.Limits().minWidth, analysisWidth);
+    // The fitted board made room for it: all of the board still shows.
+    BoardView& board = *w.boardView();
+    QVERIFY(board.Geometry().ViewWidth() <= board.width());
+    QVERIFY(board.geometry().right() < dock.column()->geometry().left());
     QTRY_VERIFY_WITH_TIMEOUT(analysis->lineList()->topLevelItemCount() > 0, 5000);
     // Back to the separate window: the analysis is a window of its own.
     w.RunCommand(CommandId::SingleWindow);
@@ -281,6 +287,25 @@ class SingleWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(analysis.isNull(), 5000);
     Settle();
     QVERIFY(dock.Limits().minWidth < analysisWidth);
+  }
+
+  void AnUnfittedBoardBesideAWiderDockStaysWhole() {
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    BoardView& board = *w.boardView();
+    w.RunCommand(ZoomStepCommand(6));  // 250 %
+    QCOMPARE(board.Zoom(), 250);
+    w.showMaximized();
+    Settle();
+    w.RunCommand(CommandId::SingleWindow);
+    Settle();
+    // Maximised, the window cannot grow: the board is made smaller instead
+    // of being cut by the dock.
+    QVERIFY(!board.FitsWindow());
+    QVERIFY(board.Zoom() < 250);
+    QVERIFY(board.Geometry().ViewWidth() <= board.width());
+    QVERIFY(board.geometry().right() < w.sideDock()->column()->geometry().left());
   }
 
   void TheWidthGoesToTheBoardWhenFittedElseToTheLines() {
@@ -348,20 +373,23 @@ class SingleWindowTest : public QObject {
     QVERIFY(h.window().recordWindow()->isWindow());
   }
 
-  void AChosenDockWidthIsKeptWhenFitted() {
+  void AChosenDockSizeIsKeptWhenFitted() {
     {
       QSettings profile;
       profile.setValue("View/SingleWindow", "1");
       profile.setValue("View/FitToWindow", "1");
       profile.setValue("View/DockWidth", "260");
+      profile.setValue("View/CommentHeight", "120");
     }
     {
       AppHarness h;
       Settle();
       QVERIFY(h.window().IsSingleWindow());
       QCOMPARE(h.window().sideDock()->column()->width(), 260);
+      QCOMPARE(h.window().sideDock()->commentPane()->height(), 120);
     }
     QCOMPARE(QSettings().value("View/DockWidth").toString(), QString("260"));
+    QCOMPARE(QSettings().value("View/CommentHeight").toString(), QString("120"));
     // A width no dock may have is brought within its limits.
     QSettings().setValue("View/DockWidth", "99999");
     AppHarness h;
