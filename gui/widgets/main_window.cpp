@@ -162,8 +162,10 @@ void MainWindow::PlaceWindow() {
   const ZoomChoice zoom = LoadZoomChoice();
   boardView_->SetZoom(zoom.zoom);
   LoadLayout();
-  // In one window the dock beside the board counts as the window's own.
-  const int dockSpace = dock_ && IsSingleWindow() ? dock_->DockSpace() : 0;
+  // In one window the dock beside the board counts as the window's own
+  // (while the record window shows).
+  const int dockSpace =
+      dock_ && IsSingleWindow() && s.recordWindowShown != 0 ? dock_->DockSpace() : 0;
   qint64 x = 5, y = 20;
   const bool stored = s.mainWindow.height >= 50;
   if (stored) {

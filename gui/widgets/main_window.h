@@ -142,7 +142,6 @@ class MainWindow : public QMainWindow {
   // grows where it can, else the board's zoom goes down until it shows
   // whole.
   void KeepBoardWhole();
-  void ShrinkBoardToFit();
   bool BoardTooNarrow() const;
   PaneInputs CurrentPaneInputs(bool analysisOpen) const;
   // `size` (the client's) cut to the screen, and the window pulled onto it.

@@ -144,24 +144,26 @@ void MainWindow::SetSingleWindow(bool single) {
 }
 
 void MainWindow::KeepBoardWhole() {
-  // Looked at once the dock has laid the board out: first the window
-  // widens, then, if that was not enough, the zoom goes down.
+  // Looked at once the dock has laid the board out.
   QTimer::singleShot(0, this, [this] {
     if (!BoardTooNarrow()) return;
-    if (isMaximized() || isFullScreen()) return ShrinkBoardToFit();
-    ResizeOnScreen(QSize(sizeHint().width(), height()));
-    QTimer::singleShot(0, this, [this] { ShrinkBoardToFit(); });
+    const QSize wanted(std::max(width(), sizeHint().width()), height());
+    // The client width the board and the dock can have: the window's when
+    // it cannot grow, else the screen's.
+    int room = width();
+    if (!isMaximized() && !isFullScreen() && screen() != nullptr) {
+      room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+      if (wanted.width() <= room) return ResizeOnScreen(wanted);
+    }
+    // Not even the screen holds both: the board is made smaller, as at start.
+    const QSize cell = boardView_->CellSize();
+    const int board = room - dock_->DockSpace() - (width() - dock_->width());
+    const int zoom = FitZoom(cell.width(), cell.height(), {board, boardView_->height()});
+    if (zoom < boardView_->Zoom()) boardView_->SetZoom(zoom);
+    if (!isMaximized() && !isFullScreen()) ResizeOnScreen(QSize(room, height()));
+    SyncDock();
+    RefreshCommandStates();
   });
-}
-
-void MainWindow::ShrinkBoardToFit() {
-  if (!BoardTooNarrow()) return;
-  const QSize cell = boardView_->CellSize();
-  const int zoom =
-      FitZoom(cell.width(), cell.height(), {boardView_->width(), boardView_->height()});
-  if (zoom < boardView_->Zoom()) boardView_->SetZoom(zoom);
-  SyncDock();
-  RefreshCommandStates();
 }
 
 bool MainWindow::BoardTooNarrow() const {

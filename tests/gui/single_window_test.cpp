@@ -126,6 +126,7 @@ class SingleWindowTest : public QObject {
     const QRect board = w.boardView()->geometry();
     QVERIFY(dock.column()->geometry().left() >= board.right());
     QVERIFY(board.width() >= w.boardView()->sizeHint().width());
+    QCOMPARE(w.boardView()->Zoom(), 100);
     QCOMPARE(dock.caption()->text(), records.windowTitle());
     QVERIFY(w.width() > mainSize.width());
 
