@@ -78,7 +78,6 @@ void MainWindow::DockRecordWindow() {
 void MainWindow::SetSingleWindow(bool single) {
   if (single == IsSingleWindow() || !recordWindow_) return;
   const bool recordShown = !recordWindow_->isHidden();
-  const bool fit = boardView_->FitsWindow();
   int dockSpace = 0;
   if (single) {
     EnsureDock();
@@ -92,8 +91,9 @@ void MainWindow::SetSingleWindow(bool single) {
     dock_->show();
   } else {
     dockSpace = dock_->column()->isVisible() ? dock_->DockSpace() : 0;
-    SaveLayoutChoice({WindowLayout::Separate, dock_->Choice().dockWidth,
-                      dock_->Choice().commentHeight, dock_->Choice().analysisHeight});
+    LayoutChoice choice = dock_->Choice();
+    choice.layout = WindowLayout::Separate;
+    SaveLayoutChoice(choice);
     layout_ = WindowLayout::Separate;
     applyingPanes_ = true;
     recordWindow_->setParent(this, recordFlags_);
@@ -117,19 +117,8 @@ void MainWindow::SetSingleWindow(bool single) {
     return;
   }
   // The board keeps its size: the window grows by the dock, or shrinks by
-  // it, as far as the screen goes; an unfitted board too large for the
-  // screen beside the dock is made smaller, as at start.
-  if (single && !fit && screen() != nullptr) {
-    const QScreen* on = screen();
-    const qreal ratio = on->devicePixelRatio();
-    const QSize area = on->availableGeometry().size();
-    const QSize cell = boardView_->CellSize();
-    const Extent chrome{dockSpace, height() - boardView_->height() + TitleBarHeight(*this)};
-    const int zoom =
-        StartZoom(boardView_->Zoom(), cell.width(), cell.height(), chrome,
-                  {qRound(area.width() * ratio), qRound(area.height() * ratio)}, ratio);
-    if (zoom != boardView_->Zoom()) boardView_->SetZoom(zoom);
-  }
+  // it, as far as the screen goes (KeepBoardWhole sees to an unfitted
+  // board the screen cannot hold beside the dock).
   const Extent now{width(), height()};
   const Extent target = single
                             ? Extent{now.width + dockSpace, now.height}
@@ -157,7 +146,7 @@ void MainWindow::KeepBoardWhole() {
     }
     // Not even the screen holds both: the board is made smaller, as at start.
     const QSize cell = boardView_->CellSize();
-    const int board = room - dock_->DockSpace() - (width() - dock_->width());
+    const int board = room - dock_->WantedDockSpace() - (width() - dock_->width());
     const int zoom = FitZoom(cell.width(), cell.height(), {board, boardView_->height()});
     if (zoom < boardView_->Zoom()) boardView_->SetZoom(zoom);
     if (!isMaximized() && !isFullScreen()) ResizeOnScreen(QSize(room, height()));

@@ -11,7 +11,8 @@
 namespace tovu {
 namespace {
 
-enum Pane { RecordPane, CommentPaneIndex, AnalysisPane };
+// The record lines come first in the column, the comment below them.
+enum Pane { RecordPane, CommentPaneIndex };
 
 // The column asks for its chosen width and no height of its own: the
 // window's height is the board's.
@@ -49,9 +50,9 @@ SideDock::SideDock(CommentPane* comment, QWidget* parent)
   });
   connect(panes_, &QSplitter::splitterMoved, this, [this] {
     const QList<int> s = panes_->sizes();
-    if (!comment_->isHidden()) heights_.commentHeight = s[CommentPaneIndex];
-    if (analysis_ && !analysis_->isHidden() && s.size() > AnalysisPane)
-      heights_.analysisHeight = s[AnalysisPane];
+    if (!comment_->isHidden()) heights_.commentHeight = s[panes_->indexOf(comment_)];
+    const int a = analysis_ ? panes_->indexOf(analysis_) : -1;
+    if (a >= 0 && !analysis_->isHidden()) heights_.analysisHeight = s[a];
   });
 }
 
@@ -116,6 +117,10 @@ DockLimits SideDock::Limits() const {
 int SideDock::ColumnWidth() const {
   if (column_->isVisible() && column_->width() > 0) return column_->width();
   return ClampDockWidth(dockWanted_, lineWidth_, Limits());
+}
+
+int SideDock::WantedDockSpace() const {
+  return ClampDockWidth(dockWanted_, lineWidth_, Limits()) + handleWidth();
 }
 
 void SideDock::Relayout() {

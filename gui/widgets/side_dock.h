@@ -47,6 +47,9 @@ class SideDock : public QSplitter {
   int ColumnWidth() const;
   // The column and the handle before it.
   int DockSpace() const { return ColumnWidth() + handleWidth(); }
+  // The same at the column's chosen width (or its default), whatever it
+  // has now.
+  int WantedDockSpace() const;
   DockLimits Limits() const;
   // The board and the column laid out again (the column's limits may have
   // changed with the analysis or the font).

@@ -307,6 +307,10 @@ class SingleWindowTest : public QObject {
     QVERIFY(board.Zoom() < 250);
     QVERIFY(board.Geometry().ViewWidth() <= board.width());
     QVERIFY(board.geometry().right() < w.sideDock()->column()->geometry().left());
+    // And not at the record lines' cost: they keep a whole line's width.
+    SideDock& dock = *w.sideDock();
+    QVERIFY(dock.column()->width() >= dock.WantedDockSpace() - dock.handleWidth());
+    QVERIFY(dock.column()->width() > dock.Limits().minWidth);
   }
 
   void TheWidthGoesToTheBoardWhenFittedElseToTheLines() {
