@@ -1,7 +1,8 @@
 // The program's main window: the menu bar and both toolbars built from the
 // command table, the status bar, the board view in the middle, the title by
-// mode, dropped files, the record window and replay window that follow it,
-// its placement and the window and toolbar state kept at exit.
+// mode, dropped files, the record window and replay window that follow it
+// (or, in one window, the dock beside the board that holds the record
+// window), its placement and the window and toolbar state kept at exit.
 #pragma once
 
 #include <QMainWindow>

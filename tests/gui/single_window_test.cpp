@@ -5,6 +5,7 @@
 // and the layout kept in the profile for the next start.
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -201,6 +202,17 @@ class SingleWindowTest : public QObject {
     w.RunCommand(CommandId::BoardEditing);
     Settle();
     QVERIFY(dock.column()->isVisible());
+    // The print preview too; "C" in the view closes it.
+    w.RunCommand(CommandId::PreviewBoard);
+    Settle();
+    QCOMPARE(h.game().view.mode, ViewMode::Preview);
+    QVERIFY(!dock.column()->isVisible());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(w.boardView(), &key);
+    Settle();
+    QCOMPARE(h.game().view.mode, ViewMode::Viewing);
+    QVERIFY(dock.column()->isVisible());
+    QVERIFY(!w.recordWindow()->isWindow());
   }
 
   void TheCommentShowsBesideTheLinesNotTwice() {
