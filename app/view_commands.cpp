@@ -192,6 +192,8 @@ std::vector<ViewCommand> BuildCommands() {
                   Sj("棋譜ウィンドウの表示/非表示"), "", "Ctrl+L", true));
   v.push_back(Cmd(CommandId::EvaluationGraph, Sj("評価値グラフ(&G)"),
                   Sj("コメントの評価値のグラフの表示/非表示"), "", "", true));
+  v.push_back(Cmd(CommandId::SingleWindow, Sj("1ウィンドウ表示(&1)"),
+                  Sj("棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する"), "", "", true));
   // ヘルプ
   v.push_back(Cmd(CommandId::Help, Sj("ヘルプ(&H)"), Sj("ヘルプを表示する"), Sj("ヘルプ"), "F1"));
   v.push_back(Cmd(CommandId::WebPage, Sj("森金のホームページ(&K)"),
@@ -288,7 +290,7 @@ std::vector<MenuEntry> BuildMenuBar() {
            Sub(Sj("フォントの設定(&F)"), {C(CommandId::InfoFont), C(CommandId::StatusFont),
                                           C(CommandId::RecordFont), C(CommandId::CoordinateFont)}),
            C(CommandId::PieceSettings), Sep(), C(CommandId::RecordWindow),
-           C(CommandId::EvaluationGraph)}),
+           C(CommandId::SingleWindow), C(CommandId::EvaluationGraph)}),
       Sub(Sj("ﾍﾙﾌﾟ(&H)"),
           {C(CommandId::Help), Sep(), C(CommandId::WebPage), Sep(), C(CommandId::About)}),
   };
@@ -346,6 +348,10 @@ bool Enabled(CommandId id, const CommandState& s) {
     case CommandId::ZoomNormal:
     case CommandId::FitToWindow:
       return zoomable;
+    // Not where the record window is hidden for the mode (editing, the
+    // preview), nor under a lifted piece.
+    case CommandId::SingleWindow:
+      return zoomable && !InEditing(m);
     default:
       break;
   }
@@ -463,6 +469,8 @@ bool Checked(CommandId id, const CommandState& s) {
       return s.languageChoice == DisplayLanguage::English;
     case CommandId::LanguageOfDesktop:
       return !s.languageChoice;
+    case CommandId::SingleWindow:
+      return s.singleWindow;
     case CommandId::MainToolbar:
       return s.mainToolbarShown;
     case CommandId::ReplayToolbar:

@@ -125,6 +125,8 @@ enum class CommandId : int {
   LanguageJapanese = 33020,
   LanguageEnglish = 33021,
   LanguageOfDesktop = 33022,
+  // One window: the record window docked beside the board.
+  SingleWindow = 33030,
   // ヘルプ
   Help = 57666,
   WebPage = 32860,
@@ -242,6 +244,7 @@ struct CommandState {
   bool engineListed = false;
   bool mateTargetShown = false;
   std::optional<DisplayLanguage> languageChoice;  // none: the desktop's
+  bool singleWindow = false;                      // the record window is docked in the main window
 };
 
 // A stored continuation exists: a move can be stepped forward onto.

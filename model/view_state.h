@@ -76,6 +76,9 @@ struct ViewState {
   // The sides an engine plays in the game in play (bit 0 Black, bit 1
   // White): the board lifts none of their pieces.
   std::uint8_t engineSides = 0;
+  // The comment shows beside the record lines in one window, not in the
+  // board's box.
+  bool commentDocked = false;
 };
 
 }  // namespace tovu

@@ -1811,5 +1811,13 @@ It loses by a foul.</translation>
         <translation>The engine "%1" sent a move that cannot be played (bestmove %2).
 It loses by a foul.</translation>
     </message>
+    <message>
+        <source>1ウィンドウ表示(&amp;1)</source>
+        <translation>&amp;1 Single Window</translation>
+    </message>
+    <message>
+        <source>棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する</source>
+        <translation>Dock the record window beside the board, in one window</translation>
+    </message>
 </context>
 </TS>

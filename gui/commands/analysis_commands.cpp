@@ -78,7 +78,8 @@ void AnalysisCommands::ToggleAnalysis() {
     main.RefreshCommandStates();
   });
   window_ = window;
-  window->show();
+  // Docked beside the record lines in one window, else a window of its own.
+  app_.window().ShowAnalysisWindow(window);
 }
 
 void InstallAnalysisCommands(CommandContext& app) {

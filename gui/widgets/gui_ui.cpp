@@ -103,7 +103,7 @@ void GuiUi::RefreshRecordWindow() {
   window_->ScheduleRefresh();
 }
 void GuiUi::UpdateCommentPane() {
-  if (window_) window_->boardView()->UpdateCommentPane();
+  if (window_) window_->UpdateCommentPanes();
 }
 void GuiUi::UpdateInfoPanel() {
   if (!window_) return;

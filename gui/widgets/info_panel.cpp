@@ -69,8 +69,9 @@ void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& 
 }
 
 void DrawCommentBox(QPainter& p, const BoardGeometry& geo, const Game& game, const QFont& font) {
-  const std::string* comment =
-      game.settings.showComment ? game.record.CommentOf(game.board.plyCount) : nullptr;
+  const std::string* comment = game.settings.showComment && !game.view.commentDocked
+                                   ? game.record.CommentOf(game.board.plyCount)
+                                   : nullptr;
   if (comment == nullptr) {
     FillRect(p, geo.CommentErase(), ToColor(game.settings.backgroundColour));
     return;

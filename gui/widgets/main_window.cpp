@@ -28,6 +28,7 @@
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/replay_control.h"
+#include "gui/widgets/side_dock.h"
 #include "gui/widgets/window_place.h"
 
 namespace tovu {
@@ -162,6 +163,11 @@ void MainWindow::PlaceWindow() {
   const qint64 offset = InstanceOffset(instanceNumber_);
   const ZoomChoice zoom = LoadZoomChoice();
   boardView_->SetZoom(zoom.zoom);
+  LoadLayout();
+  // In one window the dock beside the board counts as the window's own
+  // (while the record window shows).
+  const int dockSpace =
+      dock_ && IsSingleWindow() && s.recordWindowShown != 0 ? dock_->DockSpace() : 0;
   qint64 x = 5, y = 20;
   const bool stored = s.mainWindow.height >= 50;
   if (stored) {
@@ -177,7 +183,7 @@ void MainWindow::PlaceWindow() {
   const int title = TitleBarHeight(*this);
   // The chosen zoom, lowered until the window fits the screen it opens on.
   const QSize view = boardView_->sizeHint();
-  const Extent chrome{0, std::max(0, sizeHint().height() - view.height()) + title};
+  const Extent chrome{dockSpace, std::max(0, sizeHint().height() - view.height()) + title};
   const QSize cell = boardView_->CellSize();
   if (!zoom.fitToWindow && screen != nullptr) {
     const qreal ratio = screen->devicePixelRatio();
@@ -190,7 +196,7 @@ void MainWindow::PlaceWindow() {
   if (zoom.fitToWindow) {
     // The board follows the window, down to its smallest.
     const Extent smallest = ViewExtent(cell.width(), cell.height(), kMinZoom);
-    minimum = QSize(smallest.width, smallest.height + chrome.height - title);
+    minimum = QSize(smallest.width + dockSpace, smallest.height + chrome.height - title);
   }
   QSize size = stored ? QSize(s.mainWindow.width, s.mainWindow.height) : sizeHint();
   if (screen != nullptr) {
@@ -211,6 +217,7 @@ void MainWindow::PlaceWindow() {
   resize(place.size() - withTitle);
   lastPos_ = pos();
   if (zoom.fitToWindow) boardView_->SetFitToWindow(true);
+  SyncDock();
 }
 
 void MainWindow::MarkStartUpComplete() {
@@ -245,13 +252,16 @@ void MainWindow::CreateRecordWindow() {
                    recordWindow_->minimumSize(), AvailableScreenAreas(), TitleBarHeight(*this));
   recordWindow_->move(place.topLeft());
   recordWindow_->resize(place.size());
+  if (IsSingleWindow()) DockRecordWindow();
   // Shown by ShowWithRecordWindow once this window is: a window manager
   // stacks an owned window above its owner only when the owner came first.
 }
 
 void MainWindow::ShowWithRecordWindow() {
+  if (dock_ && IsSingleWindow()) dock_->show();
   show();
   if (game_.settings.recordWindowShown) ShowRecordWindow(true);
+  ApplyPanes();
   // The keys start with the main window, not with the record window shown
   // last.
   activateWindow();
@@ -262,6 +272,14 @@ void MainWindow::ShowRecordWindow(bool show) {
   if (!recordWindow_) return;
   if (!show) {
     recordWindow_->hide();
+    ApplyPanes();
+    return;
+  }
+  if (IsSingleWindow()) {
+    // Docked: the dock shows with it, and the keys stay with the board.
+    recordWindow_->show();
+    ApplyPanes();
+    recordWindow_->FollowCurrentMove();
     return;
   }
   recordWindow_->PullOntoDesktop();
@@ -318,6 +336,7 @@ CommandState MainWindow::CurrentCommandState() const {
   s.fitToWindow = boardView_->FitsWindow();
   for (const auto& source : stateSources_) source(s);
   s.languageChoice = languageChoice_;
+  s.singleWindow = IsSingleWindow();
   return s;
 }
 

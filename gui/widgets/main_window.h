@@ -1,12 +1,14 @@
 // The program's main window: the menu bar and both toolbars built from the
 // command table, the status bar, the board view in the middle, the title by
-// mode, dropped files, the record window and replay window that follow it,
-// its placement and the window and toolbar state kept at exit.
+// mode, dropped files, the record window and replay window that follow it
+// (or, in one window, the dock beside the board that holds the record
+// window), its placement and the window and toolbar state kept at exit.
 #pragma once
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/view_commands.h"
+#include "app/window_layout.h"
 #include "model/game.h"
 
 class QAction;
@@ -30,6 +33,8 @@ class PieceImages;
 class RecentFileList;
 class RecordWindow;
 class ReplayControl;
+class AnalysisWindow;
+class SideDock;
 
 // Alt (or the logo key) with any key belongs to the menus' mnemonics and the
 // desktop, never to the board view.
@@ -101,6 +106,17 @@ class MainWindow : public QMainWindow {
   // Window, record-window and toolbar state into the settings and the profile.
   void StoreWindowState();
 
+  // The layout: the record window as its own window, or docked beside the
+  // board with the comment and the analysis below it (one window).
+  bool IsSingleWindow() const { return layout_ == WindowLayout::Single; }
+  void SetSingleWindow(bool single);
+  // The one window's dock (nullptr until the layout was first chosen).
+  SideDock* sideDock() const { return dock_; }
+  // An analysis window to show: in the dock in one window, else on its own.
+  void ShowAnalysisWindow(AnalysisWindow* analysis);
+  // The current move's comment again, on the board and in the dock.
+  void UpdateCommentPanes();
+
  signals:
   // The command states were refreshed: after every command and step, and
   // whenever the record or the move shown changed.
@@ -128,6 +144,21 @@ class MainWindow : public QMainWindow {
   // The board at `zoom`, no longer fitted, and the window fitted to it.
   void ZoomBoard(int zoom);
   void FitWindowToBoard();
+  // The one-window layout's parts (main_window_layout.cpp).
+  void LoadLayout();
+  void EnsureDock();
+  void DockRecordWindow();
+  void ApplyPanes();
+  void PlaceAnalysis(bool docked);
+  void SyncDock();
+  // An unfitted board that the dock beside it left too narrow: the window
+  // grows where it can, else the board's zoom goes down until it shows
+  // whole.
+  void KeepBoardWhole();
+  bool BoardTooNarrow() const;
+  PaneInputs CurrentPaneInputs(bool analysisOpen) const;
+  // `size` (the client's) cut to the screen, and the window pulled onto it.
+  void ResizeOnScreen(QSize size);
   void ShowAbout();
   void OpenManual();
   void OpenWebPage();
@@ -157,6 +188,19 @@ class MainWindow : public QMainWindow {
   bool refreshPending_ = false;
   bool toolbarReplayRunning_ = false;              // the first four menus are closed
   std::optional<DisplayLanguage> languageChoice_;  // as the profile keeps it
+  WindowLayout layout_ = WindowLayout::Separate;
+  SideDock* dock_ = nullptr;
+  QPointer<AnalysisWindow> analysis_;
+  // Where the record window and the analysis window were as windows of their
+  // own, for going back to them.
+  QRect undockedRecordRect_;
+  Qt::WindowFlags recordFlags_;
+  QRect undockedAnalysisRect_;
+  // The client size before the last switch to one window and the size
+  // that switch asked for.
+  Extent sizeBeforeSwitch_;
+  Extent sizeAtSwitch_{-1, -1};
+  bool applyingPanes_ = false;
 };
 
 }  // namespace tovu

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -23,6 +24,7 @@
 #include "app/zoom.h"
 #include "gui/graphics/qt_text.h"
 #include "gui/graphics/shown_text.h"
+#include "gui/services/layout_profile.h"
 #include "gui/services/recent_files.h"
 #include "gui/services/translations.h"
 #include "gui/services/zoom_profile.h"
@@ -32,6 +34,7 @@
 #include "gui/widgets/record_window.h"
 #include "gui/widgets/replay_control.h"
 #include "gui/widgets/replay_driver.h"
+#include "gui/widgets/side_dock.h"
 #include "gui/widgets/window_place.h"
 #include "platform/manual_location.h"
 
@@ -66,6 +69,7 @@ void MainWindow::InstallWindowCommands() {
   });
   on(CommentPane, [this] {
     game_.settings.showComment = game_.settings.showComment ? 0 : 1;
+    ApplyPanes();
     boardView_->RedrawAll();
   });
   on(TurnEmphasis, [this] {
@@ -82,6 +86,7 @@ void MainWindow::InstallWindowCommands() {
     });
   }
   on(RecordWindow, [this] { ShowRecordWindow(!game_.settings.recordWindowShown); });
+  on(SingleWindow, [this] { SetSingleWindow(!IsSingleWindow()); });
   on(ZoomIn, [this] { ZoomBoard(ZoomInStep(boardView_->Zoom())); });
   on(ZoomOut, [this] { ZoomBoard(ZoomOutStep(boardView_->Zoom())); });
   on(ZoomNormal, [this] { ZoomBoard(kNormalZoom); });
@@ -146,25 +151,7 @@ void MainWindow::FitWindowToBoard() {
   // A maximised or full-screen window keeps its size; the board shows in it
   // as far as it goes.
   if (isMaximized() || isFullScreen()) return;
-  QSize size = sizeHint();
-  const QScreen* on = screen();
-  if (on == nullptr) {
-    resize(size);
-    return;
-  }
-  // The frame's own parts (title bar, borders) around the client area.
-  const QRect frame = frameGeometry();
-  const QSize extra(frame.width() - width(),
-                    std::max(frame.height() - height(), TitleBarHeight(*this)));
-  const QRect area = on->availableGeometry();
-  size = size.boundedTo(area.size() - extra);
-  resize(size);
-  // Brought back onto the screen when it grew beyond its edge.
-  const Rect grown{frame.left(), frame.top(), frame.left() + size.width() + extra.width(),
-                   frame.top() + size.height() + extra.height()};
-  const Rect onScreen = PullOntoDesktop(
-      grown, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
-  if (onScreen.left != grown.left || onScreen.top != grown.top) move(onScreen.left, onScreen.top);
+  ResizeOnScreen(sizeHint());
 }
 
 void MainWindow::SetCommandHandler(CommandId id, std::function<void()> handler) {
@@ -174,6 +161,7 @@ void MainWindow::SetCommandHandler(CommandId id, std::function<void()> handler) 
 
 void MainWindow::AfterStep() {
   if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->FollowCurrentMove();
+  SyncDock();
   RefreshCommandStates();
 }
 
@@ -217,6 +205,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     game_.settings.recordWindowShown = 0;
     RefreshCommandStates();
   }
+  // Docked, the dock comes and goes with the record window (editing and
+  // the preview hide it directly).
+  if (watched == recordWindow_ && IsSingleWindow() &&
+      (event->type() == QEvent::Hide || event->type() == QEvent::Show))
+    QTimer::singleShot(0, this, [this] { ApplyPanes(); });
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -249,7 +242,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   if (!startUpComplete_ || delta.isNull()) return;
   // With Shift held the satellites stay where they are.
   if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) return;
-  if (recordWindow_) recordWindow_->move(recordWindow_->pos() + delta);
+  if (recordWindow_ && recordWindow_->isWindow()) recordWindow_->move(recordWindow_->pos() + delta);
   QWidget* replayWindow = replay_ ? replay_->ReplayWindow() : nullptr;
   if (game_.view.mode == ViewMode::Replaying && replayWindow) {
     replayWindow->move(replayWindow->pos() + delta);
@@ -275,14 +268,18 @@ void MainWindow::StoreWindowState() {
   const int offset = InstanceOffset(instanceNumber_);
   s.mainWindow = {pos().x() - offset, pos().y() - offset, width(), height()};
   if (recordWindow_) {
-    const QPoint at = recordWindow_->pos();
-    s.recordWindow = {at.x() - offset, at.y() - offset, recordWindow_->width(),
-                      recordWindow_->height()};
+    // Docked, the record window keeps the place it had as a window.
+    const QRect r = recordWindow_->isWindow() ? QRect(recordWindow_->pos(), recordWindow_->size())
+                                              : undockedRecordRect_;
+    s.recordWindow = {r.x() - offset, r.y() - offset, r.width(), r.height()};
   }
   QSettings profile;
   profile.beginGroup("ToolBar");
   profile.setValue("State", saveState());
   SaveZoomChoice({boardView_->Zoom(), boardView_->FitsWindow()});
+  LayoutChoice layout = dock_ ? dock_->Choice() : LoadLayoutChoice();
+  layout.layout = layout_;
+  SaveLayoutChoice(layout);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -218,6 +218,8 @@ QMargins RecordWindow::FrameMargins() {
 }
 
 void RecordWindow::PullOntoDesktop() {
+  // Docked in the main window, it goes where the main window goes.
+  if (!isWindow()) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect d = screen->availableVirtualGeometry();
@@ -344,11 +346,14 @@ void RecordWindow::showEvent(QShowEvent* event) {
 }
 
 void RecordWindow::UpdateWidthLimit() {
-  setMaximumWidth(45 * QFontMetrics(RecordFont()).averageCharWidth());
+  // Docked, the dock's column limits the width.
+  setMaximumWidth(isWindow() ? 45 * QFontMetrics(RecordFont()).averageCharWidth()
+                             : QWIDGETSIZE_MAX);
 }
 
 void RecordWindow::StoreRect() {
-  if (!isVisible()) return;
+  // Docked, the place kept is that of the window it is again when undocked.
+  if (!isVisible() || !isWindow()) return;
   const QPoint at = pos();
   game_.settings.recordWindow = WindowRect{at.x(), at.y(), width(), height()};
 }

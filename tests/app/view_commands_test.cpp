@@ -68,6 +68,9 @@ const ModeRow kModeRows[] = {
     {CommandId::LastMarkNone, "XXXXXXX"},
     {CommandId::RotateBoard, "XXXXXXX"},
     {CommandId::RecordWindow, "XXXXXXX"},
+    // Not while editing or the preview hides the record window, nor under a
+    // lifted piece.
+    {CommandId::SingleWindow, "X...XX."},
     {CommandId::Open, "..XXXX."},
     {CommandId::Save, "XXXXXX."},
     {CommandId::CopyTov, "XXXXXXX"},
@@ -345,6 +348,20 @@ TEST(ViewCommands, MenuBarHoldsEveryMenuCommandOnce) {
       EXPECT_NE(FindViewCommand(id), nullptr) << id;
     }
   EXPECT_EQ(MainToolbarCommands().size(), 17u);
+}
+
+TEST(ViewCommands, SingleWindowIsCheckedByTheLayout) {
+  CommandState s = Open(ViewMode::Viewing);
+  EXPECT_FALSE(CommandRule(CommandId::SingleWindow, s).checked);
+  s.singleWindow = true;
+  EXPECT_TRUE(CommandRule(CommandId::SingleWindow, s).checked);
+  // Right after the record window's own item, near the end of the 表示 menu.
+  const std::vector<MenuEntry>& view = MenuBar()[4].items;
+  ASSERT_GE(view.size(), 3u);
+  EXPECT_EQ(view[view.size() - 3].id, CommandId::RecordWindow);
+  EXPECT_EQ(view[view.size() - 2].id, CommandId::SingleWindow);
+  EXPECT_EQ(MenuText(CommandId::SingleWindow, ViewMode::Viewing), Sj("1ウィンドウ表示(&1)"));
+  EXPECT_TRUE(FindViewCommand(CommandId::SingleWindow)->checkable);
 }
 
 TEST(ViewCommands, ZoomCommands) {
