@@ -6,6 +6,7 @@
 #include "app/panel_texts.h"
 #include "engine/line_variation.h"
 #include "engine/usi_move.h"
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "formats/usi_text.h"
 #include "model/legality.h"
@@ -104,7 +105,8 @@ std::string MateSearchingText(const std::string& engineName, int elapsed, int li
 }
 
 MateReport ReportMateAnswer(const MateAnswer& answer, const SearchRoot& root,
-                            const Settings& settings, const std::string& engineName, bool stopped) {
+                            const Settings& settings, const std::string& engineName, bool stopped,
+                            MoveNotation notation) {
   MateReport report;
   switch (answer.outcome) {
     case MateOutcome::Mate: {
@@ -122,7 +124,7 @@ MateReport ReportMateAnswer(const MateAnswer& answer, const SearchRoot& root,
       if (static_cast<int>(given) < plies)
         report.headline += Sj("(手順は") + std::to_string(given) + Sj("手目まで)");
       report.moves = answer.moves;
-      report.moveTexts = MateMoveTexts(root, answer.moves, settings);
+      report.moveTexts = MateMoveTexts(root, answer.moves, settings, notation);
       for (const std::string& text : report.moveTexts) report.line += text;
       return report;
     }
@@ -150,7 +152,8 @@ MateReport ReportMateAnswer(const MateAnswer& answer, const SearchRoot& root,
   return report;
 }
 
-MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings) {
+MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings,
+                         MoveNotation notation) {
   if (run.Failed() && !run.Answered()) {
     MateReport report;
     report.headline = run.FailureText();
@@ -163,11 +166,11 @@ MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings) {
     return report;
   }
   return ReportMateAnswer(run.Answer(), run.Root(), settings, run.Session().DisplayName(),
-                          run.Cancelled());
+                          run.Cancelled(), notation);
 }
 
 std::vector<std::string> MateMoveTexts(const SearchRoot& root, const std::vector<std::string>& line,
-                                       const Settings& settings) {
+                                       const Settings& settings, MoveNotation notation) {
   int first = 1;
   const auto played = PlayLine(root, line, line.size(), first);
   const GameRecord& record = played->record;
@@ -175,8 +178,9 @@ std::vector<std::string> MateMoveTexts(const SearchRoot& root, const std::vector
   const bool den = settings.moveStyle == DenWhiteUp || settings.moveStyle == DenWhiteDown;
   std::vector<std::string> texts;
   for (int n = first; n <= record.recordLength; ++n)
-    texts.push_back(den ? To2MoveText(record, n, InRecord, markSet, 0)
-                        : TovMoveText(record, n, markSet, 0));
+    texts.push_back(notation == MoveNotation::English ? MarkedEnglishMoveText(record, n, markSet, 0)
+                    : den                             ? To2MoveText(record, n, InRecord, markSet, 0)
+                                                      : TovMoveText(record, n, markSet, 0));
   return texts;
 }
 

@@ -44,20 +44,25 @@ struct MateReport {
   std::vector<std::string> moves;      // Mate: the line in USI, what AddMateLine keeps
 };
 
-// The answer of the search from `root` as the dialog shows it. A mating
-// line that does not end in mate is the engine's failure.
+// The answer of the search from `root` as the dialog shows it, its moves
+// in `notation`. A mating line that does not end in mate is the engine's
+// failure.
 MateReport ReportMateAnswer(const MateAnswer& answer, const SearchRoot& root,
-                            const Settings& settings, const std::string& engineName, bool stopped);
+                            const Settings& settings, const std::string& engineName, bool stopped,
+                            MoveNotation notation = MoveNotation::Japanese);
 // The same for a run that has answered or failed.
-MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings);
+MateReport ReportMateRun(const MateSearchRun& run, const Settings& settings,
+                         MoveNotation notation = MoveNotation::Japanese);
 
 // `line` (USI) in the notation of 指し手表記: the 森 or 伝 form with ▲ and
 // △ (or ▽), a move to the square of the one before it written 同.
 std::string MateLineText(const SearchRoot& root, const std::vector<std::string>& line,
                          const Settings& settings);
-// The same text move by move ("▲５二金打", "△同　玉", ...).
+// The same text move by move ("▲５二金打", "△同　玉", ...); in English
+// notation "▲G*5b", "△Kx5b", ...
 std::vector<std::string> MateMoveTexts(const SearchRoot& root, const std::vector<std::string>& line,
-                                       const Settings& settings);
+                                       const Settings& settings,
+                                       MoveNotation notation = MoveNotation::Japanese);
 
 // Keeps the mating line from `root` in the record: a new line after the
 // move shown (the moves the record plays already are passed over, and

@@ -323,6 +323,17 @@
     </message>
 </context>
 <context>
+    <name>tovu::EvaluationGraph</name>
+    <message>
+        <source>評価値グラフ</source>
+        <translation>Evaluation Graph</translation>
+    </message>
+    <message>
+        <source>先手の評価値</source>
+        <translation>Evaluation for Black</translation>
+    </message>
+</context>
+<context>
     <name>tovu::JumpDialog</name>
     <message>
         <source>指定手数へ</source>
@@ -350,6 +361,66 @@
     <message>
         <source>説明書の表示に失敗しました。</source>
         <translation>Could not show the manual.</translation>
+    </message>
+</context>
+<context>
+    <name>tovu::MateCommands</name>
+    <message>
+        <source>詰み探索</source>
+        <translation>Mate Search</translation>
+    </message>
+    <message>
+        <source>エンジンの一覧を読めません。
+</source>
+        <translation>Cannot read the list of engines.
+</translation>
+    </message>
+    <message>
+        <source>エンジンがありません。「エンジンの設定」で追加してください。</source>
+        <translation>There is no engine. Add one in &quot;Engine Settings&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>tovu::MateSearchDialog</name>
+    <message>
+        <source>詰み探索</source>
+        <translation>Mate Search</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>エンジン(&amp;E):</source>
+        <translation>&amp;Engine:</translation>
+    </message>
+    <message>
+        <source>制限時間(&amp;T):</source>
+        <translation>&amp;Time limit:</translation>
+    </message>
+    <message>
+        <source>探索開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>変化として追加(&amp;V)</source>
+        <translation>Add as &amp;Variation</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>探索を止めています...</source>
+        <translation>Stopping the search...</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」</source>
+        <translation>Engine &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -516,6 +587,83 @@
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>tovu::RecordAnalysisCommands</name>
+    <message>
+        <source>棋譜解析</source>
+        <translation>Analyse Record</translation>
+    </message>
+    <message>
+        <source>エンジンの一覧を読めません。
+</source>
+        <translation>Cannot read the list of engines.
+</translation>
+    </message>
+    <message>
+        <source>エンジンがありません。「エンジンの設定」で追加してください。</source>
+        <translation>There is no engine. Add one in &quot;Engine Settings&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>tovu::RecordAnalysisDialog</name>
+    <message>
+        <source>棋譜解析</source>
+        <translation>Analyse Record</translation>
+    </message>
+    <message>
+        <source>1手の時間(&amp;T)</source>
+        <translation>&amp;Time per move</translation>
+    </message>
+    <message>
+        <source>1手の深さ(&amp;D)</source>
+        <translation>&amp;Depth per move</translation>
+    </message>
+    <message>
+        <source>1手の探索</source>
+        <translation>Search per move</translation>
+    </message>
+    <message>
+        <source>エンジン(&amp;E):</source>
+        <translation>&amp;Engine:</translation>
+    </message>
+    <message>
+        <source>悪手とする評価値の下落(&amp;M):</source>
+        <translation>Evaluation drop for a &amp;mistake:</translation>
+    </message>
+</context>
+<context>
+    <name>tovu::RecordAnalysisJob</name>
+    <message>
+        <source>棋譜を解析しています... %1 / %2手</source>
+        <translation>Analysing the record... %1 / %2 moves</translation>
+    </message>
+    <message>
+        <source>棋譜解析 - %1</source>
+        <translation>Analyse Record - %1</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>
+%1手目までの解析はコメントに残っています。</source>
+        <translation>
+The analysis up to move %1 is kept in the comments.</translation>
+    </message>
+    <message>
+        <source>棋譜解析を中止しました（%1手目まで解析）</source>
+        <translation>Record analysis stopped (analysed up to move %1)</translation>
+    </message>
+    <message>
+        <source>棋譜解析が終わりました（悪手 %1）</source>
+        <translation>Record analysis finished (mistakes: %1)</translation>
+    </message>
+    <message>
+        <source>%1局面の解析はコメント数の上限のため書けませんでした。</source>
+        <translation>The analysis of %1 positions could not be written: the record has as many comments as it can hold.</translation>
     </message>
 </context>
 <context>

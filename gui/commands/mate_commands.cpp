@@ -6,9 +6,9 @@
 #include "engine/engine_list.h"
 #include "gui/commands/command_context.h"
 #include "gui/dialogs/mate_search_dialog.h"
+#include "gui/graphics/qt_text.h"
 #include "gui/widgets/gui_ui.h"
 #include "gui/widgets/main_window.h"
-#include "model/text.h"
 
 namespace tovu {
 
@@ -41,15 +41,16 @@ bool MateCommands::EngineListed() {
 }
 
 void MateCommands::SearchMate() {
-  const std::string caption = Sj("詰み探索");
+  const std::string caption = ToCp932(tr("詰み探索"));
   EngineList list;
   std::string error;
   if (!LoadEngineList(EngineListPath(app_.settingsLocation().folder), list, &error)) {
-    ErrorBox(app_.ui(), Sj("エンジンの一覧を読めません。\n") + error, caption);
+    ErrorBox(app_.ui(), ToCp932(tr("エンジンの一覧を読めません。\n")) + error, caption);
     return;
   }
   if (list.engines.empty()) {
-    WarningBox(app_.ui(), Sj("エンジンがありません。「エンジンの設定」で追加してください。"),
+    WarningBox(app_.ui(),
+               ToCp932(tr("エンジンがありません。「エンジンの設定」で追加してください。")),
                caption);
     return;
   }

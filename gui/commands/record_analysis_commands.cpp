@@ -1,5 +1,6 @@
 #include "gui/commands/record_analysis_commands.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
 
@@ -8,28 +9,26 @@
 #include "gui/commands/command_context.h"
 #include "gui/dialogs/record_analysis_dialog.h"
 #include "gui/graphics/qt_text.h"
-#include "gui/graphics/shown_text.h"
 #include "gui/widgets/evaluation_graph.h"
 #include "gui/widgets/gui_ui.h"
 #include "gui/widgets/main_window.h"
-#include "model/text.h"
 
 namespace tovu {
 namespace {
 
 constexpr int kTickMs = 20;
 
-const std::string& Caption() {
-  static const std::string caption = Sj("棋譜解析");
-  return caption;
+std::string Caption() {
+  return ToCp932(QCoreApplication::translate("tovu::RecordAnalysisCommands", "棋譜解析"));
 }
 
 // "N / M手": the moves whose position was searched, of the moves of the line.
 QString ProgressText(const RecordAnalysisRun& run) {
   const int moves = run.Total() - 1;
   const int done = std::max(run.Done() - 1, 0);
-  return ShownText(Sj("棋譜を解析しています...")) + QString(" %1 / %2").arg(done).arg(moves) +
-         ShownText(Sj("手"));
+  return QCoreApplication::translate("tovu::RecordAnalysisJob", "棋譜を解析しています... %1 / %2手")
+      .arg(done)
+      .arg(moves);
 }
 
 }  // namespace
@@ -52,8 +51,8 @@ bool RecordAnalysisJob::Start(const EngineEntry& engine, const AnalysisLimits& l
   // Window-modal: the window goes on painting and following the analysis,
   // but its line cannot change under it.
   progress_ = new QProgressDialog(&app_.window());
-  progress_->setWindowTitle(ShownText(Caption()) + " - " + FromCp932(engine.name));
-  progress_->setCancelButtonText(ShownText(Sj("ｷｬﾝｾﾙ")));
+  progress_->setWindowTitle(tr("棋譜解析 - %1").arg(FromCp932(engine.name)));
+  progress_->setCancelButtonText(tr("ｷｬﾝｾﾙ"));
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setAutoClose(false);
   progress_->setAutoReset(false);
@@ -99,22 +98,21 @@ void RecordAnalysisJob::End() {
   if (progress_) progress_->hide();
   MainWindow& window = app_.window();
   window.UpdateTitle();
-  const std::string done = std::to_string(std::max(run_.Done() - 1, 0));
+  const int done = std::max(run_.Done() - 1, 0);
   if (run_.Failed()) {
-    ErrorBox(app_.ui(),
-             run_.FailureText() + Sj("\n") + done + Sj("手目までの解析はコメントに残っています。"),
-             Caption());
+    ErrorBox(
+        app_.ui(),
+        run_.FailureText() + ToCp932(tr("\n%1手目までの解析はコメントに残っています。").arg(done)),
+        Caption());
   } else if (run_.Cancelled()) {
-    app_.ui().ShowStatusText(Sj("棋譜解析を中止しました（") + done + Sj("手目まで解析）"));
+    app_.ui().ShowStatusText(ToCp932(tr("棋譜解析を中止しました（%1手目まで解析）").arg(done)));
   } else {
-    std::string text =
-        Sj("棋譜解析が終わりました（悪手 ") + std::to_string(run_.Mistakes()) + Sj("）");
-    app_.ui().ShowStatusText(text);
+    app_.ui().ShowStatusText(ToCp932(tr("棋譜解析が終わりました（悪手 %1）").arg(run_.Mistakes())));
   }
   if (run_.Refused() > 0)
     WarningBox(
         app_.ui(),
-        std::to_string(run_.Refused()) + Sj("局面の解析はコメント数の上限のため書けませんでした。"),
+        ToCp932(tr("%1局面の解析はコメント数の上限のため書けませんでした。").arg(run_.Refused())),
         Caption());
   emit Finished();
   deleteLater();
@@ -136,11 +134,12 @@ void RecordAnalysisCommands::AnalyseRecord() {
   EngineList list;
   std::string error;
   if (!LoadEngineList(EngineListPath(app_.settingsLocation().folder), list, &error)) {
-    ErrorBox(app_.ui(), Sj("エンジンの一覧を読めません。\n") + error, Caption());
+    ErrorBox(app_.ui(), ToCp932(tr("エンジンの一覧を読めません。\n")) + error, Caption());
     return;
   }
   if (list.engines.empty()) {
-    WarningBox(app_.ui(), Sj("エンジンがありません。「エンジンの設定」で追加してください。"),
+    WarningBox(app_.ui(),
+               ToCp932(tr("エンジンがありません。「エンジンの設定」で追加してください。")),
                Caption());
     return;
   }

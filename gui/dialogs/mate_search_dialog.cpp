@@ -10,7 +10,6 @@
 
 #include "gui/graphics/qt_text.h"
 #include "gui/graphics/shown_text.h"
-#include "model/text.h"
 
 namespace tovu {
 namespace {
@@ -22,9 +21,9 @@ constexpr int kTickMs = 50;
 MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int seconds,
                                    QWidget* parent)
     : QDialog(parent), game_(game), engines_(engines) {
-  setWindowTitle(ShownText(Sj("詰み探索")));
+  setWindowTitle(tr("詰み探索"));
 
-  position_ = new QLabel(FromCp932(MatePositionText(game_)), this);
+  position_ = new QLabel(ShownText(MatePositionText(game_)), this);
   choice_ = new QWidget(this);
   engine_ = new QComboBox(choice_);
   for (const EngineEntry& e : engines_.engines) engine_->addItem(FromCp932(e.name));
@@ -32,12 +31,12 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
   seconds_ = new QSpinBox(choice_);
   seconds_->setRange(kMateSecondsMin, kMateSecondsMax);
   seconds_->setValue(seconds);
-  seconds_->setSuffix(ShownText(Sj(" 秒")));
+  seconds_->setSuffix(tr(" 秒"));
   auto* form = new QFormLayout(choice_);
   form->setContentsMargins(0, 0, 0, 0);
-  auto* engineLabel = new QLabel(ShownText(Sj("エンジン(&E):")), choice_);
+  auto* engineLabel = new QLabel(tr("エンジン(&E):"), choice_);
   engineLabel->setBuddy(engine_);
-  auto* secondsLabel = new QLabel(ShownText(Sj("制限時間(&T):")), choice_);
+  auto* secondsLabel = new QLabel(tr("制限時間(&T):"), choice_);
   secondsLabel->setBuddy(seconds_);
   form->addRow(engineLabel, engine_);
   form->addRow(secondsLabel, seconds_);
@@ -58,10 +57,10 @@ MateSearchDialog::MateSearchDialog(Game& game, const EngineList& engines, int se
   added_ = new QLabel(this);
   added_->setWordWrap(true);
 
-  start_ = new QPushButton(ShownText(Sj("探索開始(&S)")), this);
-  stop_ = new QPushButton(ShownText(Sj("停止(&S)")), this);
-  add_ = new QPushButton(ShownText(Sj("変化として追加(&V)")), this);
-  close_ = new QPushButton(ShownText(Sj("閉じる(&C)")), this);
+  start_ = new QPushButton(tr("探索開始(&S)"), this);
+  stop_ = new QPushButton(tr("停止(&S)"), this);
+  add_ = new QPushButton(tr("変化として追加(&V)"), this);
+  close_ = new QPushButton(tr("閉じる(&C)"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {start_, stop_, add_, close_}) buttons->addWidget(b);
@@ -117,7 +116,7 @@ bool MateSearchDialog::StartSearch() {
     ShowResult();
     return false;
   }
-  status_->setText(FromCp932(MateSearchingText(engineName_, 0, secondsAsked_)));
+  status_->setText(ShownText(MateSearchingText(engineName_, 0, secondsAsked_)));
   status_->show();
   elapsed_.start();
   timer_.start(kTickMs);
@@ -128,7 +127,7 @@ void MateSearchDialog::StopSearch() {
   if (!run_ || report_) return;
   run_->Cancel();
   stop_->setEnabled(false);
-  status_->setText(ShownText(Sj("探索を止めています...")));
+  status_->setText(tr("探索を止めています..."));
 }
 
 void MateSearchDialog::Tick() {
@@ -139,22 +138,24 @@ void MateSearchDialog::Tick() {
     return;
   }
   if (!report_ && !run_->Cancelled())
-    status_->setText(FromCp932(MateSearchingText(
+    status_->setText(ShownText(MateSearchingText(
         engineName_, static_cast<int>(elapsed_.elapsed() / 1000), secondsAsked_)));
 }
 
 void MateSearchDialog::ShowResult() {
-  report_ = std::make_unique<MateReport>(ReportMateRun(*run_, game_.settings));
-  status_->setText(FromCp932(Sj("エンジン「") + engineName_ + Sj("」")));
-  headline_->setText(FromCp932(report_->headline));
+  report_ = std::make_unique<MateReport>(ReportMateRun(*run_, game_.settings, game_.view.notation));
+  status_->setText(tr("エンジン「%1」").arg(FromCp932(engineName_)));
+  headline_->setText(ShownText(report_->headline));
   headline_->show();
   if (report_->kind == MateReportKind::Mate) {
-    // Wrapped between moves only: each move kept whole.
+    // Wrapped between moves only: each move kept whole. English moves are
+    // parted by a blank, as the analysis lines are.
     QStringList moves;
     for (const std::string& move : report_->moveTexts)
       moves << QStringLiteral("<span style=\"white-space:pre\">") +
                    FromCp932(move).toHtmlEscaped() + QStringLiteral("</span>");
-    line_->setText(moves.join(QChar(0x200B)));
+    const bool english = game_.view.notation == MoveNotation::English;
+    line_->setText(moves.join(english ? QChar(' ') : QChar(0x200B)));
     line_->show();
     add_->show();
     add_->setEnabled(true);
@@ -171,7 +172,7 @@ void MateSearchDialog::ShowResult() {
 void MateSearchDialog::AddLine() {
   if (!report_ || report_->kind != MateReportKind::Mate) return;
   const int ply = AddMateLine(game_, run_->Root(), report_->moves);
-  added_->setText(FromCp932(MateLineAddedText(ply)));
+  added_->setText(ShownText(MateLineAddedText(ply)));
   added_->show();
   adjustSize();
   add_->setEnabled(false);

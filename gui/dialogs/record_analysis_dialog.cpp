@@ -14,20 +14,18 @@
 
 #include "engine/record_analysis.h"
 #include "gui/graphics/qt_text.h"
-#include "gui/graphics/shown_text.h"
-#include "model/text.h"
 
 namespace tovu {
 
 RecordAnalysisDialog::RecordAnalysisDialog(const EngineList& list, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(ShownText(Sj("棋譜解析")));
+  setWindowTitle(tr("棋譜解析"));
   engine_ = new QComboBox(this);
   for (const EngineEntry& e : list.engines) engine_->addItem(FromCp932(e.name));
   if (list.defaultIndex >= 0) engine_->setCurrentIndex(list.defaultIndex);
 
-  byTime_ = new QRadioButton(ShownText(Sj("1手の時間(&T)")), this);
-  byDepth_ = new QRadioButton(ShownText(Sj("1手の深さ(&D)")), this);
+  byTime_ = new QRadioButton(tr("1手の時間(&T)"), this);
+  byDepth_ = new QRadioButton(tr("1手の深さ(&D)"), this);
   time_ = new QSpinBox(this);
   time_->setRange(10, 3600000);
   time_->setSingleStep(100);
@@ -40,7 +38,7 @@ RecordAnalysisDialog::RecordAnalysisDialog(const EngineList& list, QWidget* pare
   depth_->setEnabled(false);
   connect(byTime_, &QRadioButton::toggled, time_, &QWidget::setEnabled);
   connect(byDepth_, &QRadioButton::toggled, depth_, &QWidget::setEnabled);
-  auto* limit = new QGroupBox(ShownText(Sj("1手の探索")), this);
+  auto* limit = new QGroupBox(tr("1手の探索"), this);
   auto* grid = new QGridLayout(limit);
   grid->addWidget(byTime_, 0, 0);
   grid->addWidget(time_, 0, 1);
@@ -53,9 +51,9 @@ RecordAnalysisDialog::RecordAnalysisDialog(const EngineList& list, QWidget* pare
   threshold_->setValue(DefaultMistakeThreshold);
 
   auto* form = new QFormLayout;
-  form->addRow(ShownText(Sj("エンジン(&E):")), engine_);
+  form->addRow(tr("エンジン(&E):"), engine_);
   auto* thresholdForm = new QFormLayout;
-  auto* thresholdLabel = new QLabel(ShownText(Sj("悪手とする評価値の下落(&M):")), this);
+  auto* thresholdLabel = new QLabel(tr("悪手とする評価値の下落(&M):"), this);
   thresholdLabel->setBuddy(threshold_);
   thresholdForm->addRow(thresholdLabel, threshold_);
 

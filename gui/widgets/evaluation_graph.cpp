@@ -12,9 +12,6 @@
 
 #include "app/navigation.h"
 #include "formats/record_lines.h"
-#include "gui/graphics/qt_text.h"
-#include "gui/graphics/shown_text.h"
-#include "model/text.h"
 
 namespace tovu {
 namespace {
@@ -30,7 +27,7 @@ int MoveTickInterval(int moves) {
 
 EvaluationGraph::EvaluationGraph(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Tool), game_(game) {
-  setWindowTitle(ShownText(Sj("評価値グラフ")));
+  setWindowTitle(tr("評価値グラフ"));
   chart_ = new QChart;
   chart_->legend()->hide();
   chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -64,7 +61,7 @@ EvaluationGraph::EvaluationGraph(Game& game, QWidget* parent)
   y_->setLabelFormat("%d");
   y_->setRange(-GraphLimit, GraphLimit);
   y_->setTickCount(5);
-  y_->setTitleText(ShownText(Sj("先手の評価値")));
+  y_->setTitleText(tr("先手の評価値"));
   chart_->addAxis(x_, Qt::AlignBottom);
   chart_->addAxis(y_, Qt::AlignLeft);
   for (QAbstractSeries* s : chart_->series()) {

@@ -193,6 +193,24 @@ TEST(MateLine, RecaptureReadsSame) {
             "▲７六歩(77)△３四歩(33)▲２二角成(88)△同　銀(31)");
 }
 
+// An English window spells the line in English notation, with the marks of
+// the record's move form; the line kept is the same.
+TEST(MateLine, EnglishNotation) {
+  SearchRoot root;
+  ASSERT_TRUE(RootFromSfen(kThreeMove, root, nullptr));
+  Settings settings;
+  for (auto [style, moves] : {std::pair{DenWhiteUp, Lines{"▲R*1b", "△K-2a", "▲S*3b"}},
+                              std::pair{MoriWhiteDown, Lines{"▲R*1b", "▽K-2a", "▲S*3b"}}}) {
+    settings.moveStyle = style;
+    const MateReport report = ReportMateAnswer(Answer(MateOutcome::Mate, kMateLine), root, settings,
+                                               "Mater", false, MoveNotation::English);
+    Lines shown;
+    for (const std::string& m : report.moveTexts) shown.push_back(Cp932ToUtf8(m));
+    EXPECT_EQ(shown, moves);
+    EXPECT_EQ(report.moves, kMateLine);
+  }
+}
+
 // The mating line kept in the record from the position shown.
 class AddMate : public ::testing::Test {
  protected:

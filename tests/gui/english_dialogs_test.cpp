@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -16,38 +18,53 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "app/mate_report.h"
+#include "app/navigation.h"
 #include "app_harness.h"
 #include "dialog_answer.h"
 #include "engine/engine_list.h"
 #include "engine/usi_line.h"
 #include "gui/commands/analysis_commands.h"
+#include "gui/commands/record_analysis_commands.h"
 #include "gui/dialogs/comment_editor.h"
 #include "gui/dialogs/engine_settings_dialog.h"
+#include "gui/dialogs/mate_search_dialog.h"
 #include "gui/dialogs/new_game_sheet.h"
 #include "gui/dialogs/piece_settings_dialog.h"
+#include "gui/dialogs/record_analysis_dialog.h"
 #include "gui/dialogs/record_info_dialog.h"
 #include "gui/dialogs/settings_sheet.h"
 #include "gui/dialogs/tovu_info_page.h"
 #include "gui/graphics/qt_text.h"
+#include "gui/graphics/shown_text.h"
 #include "gui/services/translations.h"
 #include "gui/widgets/analysis_window.h"
 #include "gui/widgets/board_view.h"
+#include "gui/widgets/evaluation_graph.h"
 #include "gui/widgets/jump_dialog.h"
 #include "gui/widgets/print_preview.h"
 #include "gui/widgets/replay_control.h"
 #include "platform/settings_file.h"
 #include "settings_harness.h"
 #include "support/temp_dir.h"
+#include "support/test_games.h"
 
 using namespace tovu;
 
@@ -156,6 +173,61 @@ constexpr char kEngineScript[] =
     "on isready\nreadyok\n"
     "on go\ninfo depth 5 nodes 1200 multipv 1 score cp 50 pv 7g7f 3c3d\n"
     "@until-stop\nbestmove 7g7f\n";
+
+// The core's texts (CP932) that the mate search and the record analysis
+// show, whose English comes with the core's translation file (tovu_en.ts):
+// until it lands they are allowed as they stand. Each must still be
+// untranslated, so that the list is emptied as their entries come.
+void AllowPendingCoreTexts(JapaneseFinder& finder, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    QVERIFY2(ShownText(text) == FromCp932(text),
+             qPrintable("translated now, to be taken off the pending list: " + FromCp932(text)));
+    finder.AllowContent(FromCp932(text));
+  }
+}
+
+// The engine lists of the harness's settings folder: the test engine with
+// `script`, named `name`.
+void SaveScriptedEngine(testing::AppHarness& h, const testing::TempDir& dir,
+                        const std::string& script, const std::string& name) {
+  std::ofstream(dir.Slash() + "script") << script;
+  const std::string folder = h.app.settingsLocation().folder;
+  QVERIFY(CreateSettingsFolder(folder));
+  EngineList list;
+  EngineEntry engine;
+  engine.path = TOVU_TEST_ENGINE;
+  engine.args = {dir.Slash() + "script", dir.Slash() + "log"};
+  engine.name = name;
+  list.SetDefault(list.Add(engine));
+  QCOMPARE(SaveEngineList(EngineListPath(folder), list), 0);
+}
+
+// Searches until stopped, then answers with the three-move mate of the
+// fixture's start: ▲１二飛打 △２一玉 ▲３二銀.
+constexpr char kMateScript[] =
+    "on usi\nid name Mater\nusiok\non isready\nreadyok\n"
+    "on go\n@until-stop\ncheckmate R*1b 1a2a S*3b\n";
+
+// One answer for the first position, then a search until stopped; then
+// (the script read again) one answer for each position of the short game.
+constexpr char kSlowAnalysisScript[] =
+    "on usi\nid name Scripted\nusiok\non isready\nreadyok\n"
+    "on go\ninfo depth 10 score cp 50 pv 7g7f\nbestmove 7g7f\n"
+    "on go\ninfo depth 1 score cp 5 pv 8c8d\n@until-stop\nbestmove 8c8d\n";
+constexpr char kAnalysisScript[] =
+    "on usi\nid name Scripted\nusiok\non isready\nreadyok\n"
+    "on go\ninfo depth 10 score cp 50 pv 7g7f 3c3d\nbestmove 7g7f\n"
+    "on go\ninfo depth 10 score cp -40 pv 8c8d 2g2f\nbestmove 8c8d\n"
+    "on go\ninfo depth 11 score cp 400 pv 8h2b+ 3a2b\nbestmove 8h2b+\n"
+    "on go\ninfo depth 11 score cp -380 pv 3a2b B*4e\nbestmove 3a2b\n"
+    "on go\ninfo depth 12 score mate 3 pv B*4e 6a5b 4e3d\nbestmove B*4e\n";
+
+std::string ReadLog(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // The messages of a .ts file: context, source, translation and its state.
 struct Message {
@@ -309,6 +381,110 @@ class EnglishDialogsTest : public QObject {
     f.Search(window);  // searching
     h.window().RunCommand(CommandId::Analysis);
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+    QVERIFY2(f.Found().isEmpty(), qPrintable(f.Found()));
+  }
+
+  void TheMateSearchFromItsQuestionToTheLineAdded() {
+    testing::TempDir dir("tovu-english-mate");
+    QVERIFY(dir.Made());
+    testing::AppHarness h;
+    SaveScriptedEngine(h, dir, kMateScript, "Mater");
+    QCOMPARE(h.app.document().OpenRecordPath(TOVU_TEST_DATA_DIR "/mate/three_move_mate.kif"), 0);
+    Game& game = h.game();
+    QCOMPARE(game.board.plyCount, 0);
+    QCOMPARE(game.view.notation, MoveNotation::English);
+    h.window().RefreshCommandStates();
+    JapaneseFinder f = FinderFor(h);
+    // Pending in tovu_en.ts: the position, the search's progress, the
+    // mate's length and where the line went.
+    AllowPendingCoreTexts(f, {MatePositionText(game), MateSearchingText("Mater", 0, 10),
+                              Sj("3手詰"), MateLineAddedText(1)});
+    SearchDialogOf<MateSearchDialog>(h, CommandId::MateSearch, f, [&](MateSearchDialog& d) {
+      QCOMPARE(d.windowTitle(), QString("Mate Search"));
+      QCOMPARE(d.secondsBox()->value(), 10);
+      QTest::mouseClick(d.startButton(), Qt::LeftButton);
+      QVERIFY(d.stopButton()->isVisible());
+      f.Search(&d);  // searching
+      QTRY_VERIFY_WITH_TIMEOUT(ReadLog(dir.Slash() + "log").find("go mate") != std::string::npos,
+                               5000);
+      QTest::mouseClick(d.stopButton(), Qt::LeftButton);
+      QCOMPARE(d.statusLabel()->text(), QString("Stopping the search..."));
+      f.Search(&d);  // stopping
+      QTRY_VERIFY_WITH_TIMEOUT(d.ResultShown(), 10000);
+      QCOMPARE(d.Report()->kind, MateReportKind::Mate);
+      QCOMPARE(d.statusLabel()->text(), QString("Engine \"Mater\""));
+      // The line in English notation, its moves parted by blanks.
+      QCOMPARE(QTextDocumentFragment::fromHtml(d.lineLabel()->text()).toPlainText(),
+               QString::fromUtf8("▲R*1b ▽K-2a ▲S*3b"));
+      f.Search(&d);  // the mate
+      QTest::mouseClick(d.addButton(), Qt::LeftButton);
+      QCOMPARE(game.record.variations.ChoiceCount(1), 2);
+      f.Search(&d);  // the line added
+      QTRY_VERIFY_WITH_TIMEOUT(d.EngineEnded(), 5000);
+      QTest::mouseClick(d.closeButton(), Qt::LeftButton);
+    });
+    QVERIFY(h.boxes.empty());
+    QVERIFY2(f.Found().isEmpty(), qPrintable(f.Found()));
+  }
+
+  void TheRecordAnalysisItsProgressAndTheEvaluationGraph() {
+    testing::TempDir dir("tovu-english-record-analysis");
+    QVERIFY(dir.Made());
+    testing::AppHarness h;
+    JapaneseFinder f = FinderFor(h);
+    // With no engine: the warning is English too.
+    std::filesystem::remove(EngineListPath(h.app.settingsLocation().folder));
+    h.window().RunCommand(CommandId::AnalyseRecord);
+    QCOMPARE(h.boxes.size(), std::size_t{1});
+    f.Check("no-engine box", FromCp932(std::get<0>(h.boxes[0])));
+    f.Check("no-engine caption", FromCp932(std::get<1>(h.boxes[0])));
+    h.boxes.clear();
+
+    SaveScriptedEngine(h, dir, kSlowAnalysisScript, "Scripted");
+    Game& game = h.game();
+    tovu::testing::Play(game, {{77, 76}, {33, 34}, {88, 22 | 0x80}, {31, 22}, {0, Resign}});
+    JumpToStart(game);
+    game.record.changeCount = 0;
+    h.window().RefreshCommandStates();
+    SearchDialogOf<RecordAnalysisDialog>(h, CommandId::AnalyseRecord, f,
+                                         [](RecordAnalysisDialog& d) {
+                                           QCOMPARE(d.windowTitle(), QString("Analyse Record"));
+                                           d.depthChoice()->setChecked(true);
+                                           d.accept();
+                                         });
+    auto* commands = h.window().findChild<RecordAnalysisCommands*>();
+    QPointer<RecordAnalysisJob> job = commands->job();
+    QVERIFY(job);
+    QTRY_COMPARE_WITH_TIMEOUT(job->run().Done(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(job->progress()->labelText().contains("0 / 4"), 5000);
+    QCOMPARE(job->progress()->windowTitle(), QString("Analyse Record - Scripted"));
+    f.Search(job->progress());
+    QPushButton* cancel = job->progress()->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 5000);
+    f.Check("status after cancel", h.window().statusBar()->currentMessage());
+
+    // The whole line, its graph and its last word.
+    std::ofstream(dir.Slash() + "script", std::ios::trunc) << kAnalysisScript;
+    SearchDialogOf<RecordAnalysisDialog>(h, CommandId::AnalyseRecord, f,
+                                         [](RecordAnalysisDialog& d) { d.accept(); });
+    job = commands->job();
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 10000);
+    const QString status = h.window().statusBar()->currentMessage();
+    QVERIFY2(status.contains("1"), qPrintable(status));
+    f.Check("status when done", status);
+    QVERIFY(h.boxes.empty());
+
+    EvaluationGraph* graph = commands->graph();
+    QVERIFY(graph->isVisible());
+    QCOMPARE(graph->KnownPointCount(), 5);
+    QCOMPARE(graph->windowTitle(), QString("Evaluation Graph"));
+    f.Search(graph);
+    const QList<QAbstractAxis*> axes = graph->chartView()->chart()->axes();
+    QCOMPARE(axes.size(), 2);
+    for (QAbstractAxis* axis : axes) f.Check("graph axis", axis->titleText());
     QVERIFY2(f.Found().isEmpty(), qPrintable(f.Found()));
   }
 
