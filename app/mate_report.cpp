@@ -94,8 +94,10 @@ std::string MatePositionText(const Game& game) {
   // The record's own line text: its 伝 form needs the rule check's codes.
   const bool den = (s.moveStyle == DenWhiteUp || s.moveStyle == DenWhiteDown) && s.ruleCheck;
   // Standing alone, the move names its square even where the record says 同.
-  const std::string move = den ? To2MoveText(game.record, n, StandAlone, markSet, 0)
-                               : TovMoveText(game.record, n, markSet, 0, true);
+  const std::string move = game.view.notation == MoveNotation::English
+                               ? MarkedEnglishMoveText(game.record, n, markSet, 0)
+                           : den ? To2MoveText(game.record, n, StandAlone, markSet, 0)
+                                 : TovMoveText(game.record, n, markSet, 0, true);
   return Sj("第") + std::to_string(n) + Sj("手 ") + move + Sj("まで　") + SideToMoveText(game);
 }
 

@@ -1819,5 +1819,81 @@ It loses by a foul.</translation>
         <source>棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する</source>
         <translation>Dock the record window beside the board, in one window</translation>
     </message>
+    <message>
+        <source>開始局面　先手番</source>
+        <translation>Start position, Black to move</translation>
+    </message>
+    <message>
+        <source>開始局面　後手番</source>
+        <translation>Start position, White to move</translation>
+    </message>
+    <message>
+        <source>開始局面　下手番</source>
+        <translation>Start position, Black to move</translation>
+    </message>
+    <message>
+        <source>開始局面　上手番</source>
+        <translation>Start position, White to move</translation>
+    </message>
+    <message>
+        <source>第%1手 %2まで　先手番</source>
+        <translation>After move %1 %2, Black to move</translation>
+    </message>
+    <message>
+        <source>第%1手 %2まで　後手番</source>
+        <translation>After move %1 %2, White to move</translation>
+    </message>
+    <message>
+        <source>第%1手 %2まで　下手番</source>
+        <translation>After move %1 %2, Black to move</translation>
+    </message>
+    <message>
+        <source>第%1手 %2まで　上手番</source>
+        <translation>After move %1 %2, White to move</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」で詰みを探しています...(%2/%3秒)</source>
+        <translation>The engine "%1" is searching for a mate... (%2/%3 s)</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」の詰み手順は詰んでいません(%2)。</source>
+        <translation>The mating line of the engine "%1" does not mate (%2).</translation>
+    </message>
+    <message>
+        <source>%1手詰</source>
+        <translation>Mate in %1</translation>
+    </message>
+    <message>
+        <source>%1手詰(手順は%2手目まで)</source>
+        <translation>Mate in %1 (line given to move %2)</translation>
+    </message>
+    <message>
+        <source>不詰</source>
+        <translation>No mate</translation>
+    </message>
+    <message>
+        <source>制限時間内に詰みは見つかりませんでした。</source>
+        <translation>No mate was found within the time limit.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」は詰み探索に対応していません。</source>
+        <translation>The engine "%1" does not support mate search.</translation>
+    </message>
+    <message>
+        <source>エンジン「%1」から詰み探索の答えがありませんでした。</source>
+        <translation>The engine "%1" gave no answer to the mate search.</translation>
+    </message>
+    <message>
+        <source>探索を中止しました。</source>
+        <translation>The search was stopped.</translation>
+    </message>
+    <message>
+        <source>この手順はすでに棋譜にあります。</source>
+        <translation>This line is already in the record.</translation>
+    </message>
+    <message>
+        <source>第%1手からの手順として棋譜に加えました。</source>
+        <translation>Added to the record as a line from move %1.</translation>
+    </message>
 </context>
 </TS>

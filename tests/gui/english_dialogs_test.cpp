@@ -174,18 +174,6 @@ constexpr char kEngineScript[] =
     "on go\ninfo depth 5 nodes 1200 multipv 1 score cp 50 pv 7g7f 3c3d\n"
     "@until-stop\nbestmove 7g7f\n";
 
-// The core's texts (CP932) that the mate search and the record analysis
-// show, whose English comes with the core's translation file (tovu_en.ts):
-// until it lands they are allowed as they stand. Each must still be
-// untranslated, so that the list is emptied as their entries come.
-void AllowPendingCoreTexts(JapaneseFinder& finder, const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) {
-    QVERIFY2(ShownText(text) == FromCp932(text),
-             qPrintable("translated now, to be taken off the pending list: " + FromCp932(text)));
-    finder.AllowContent(FromCp932(text));
-  }
-}
-
 // The engine lists of the harness's settings folder: the test engine with
 // `script`, named `name`.
 void SaveScriptedEngine(testing::AppHarness& h, const testing::TempDir& dir,
@@ -395,10 +383,6 @@ class EnglishDialogsTest : public QObject {
     QCOMPARE(game.view.notation, MoveNotation::English);
     h.window().RefreshCommandStates();
     JapaneseFinder f = FinderFor(h);
-    // Pending in tovu_en.ts: the position, the search's progress, the
-    // mate's length and where the line went.
-    AllowPendingCoreTexts(f, {MatePositionText(game), MateSearchingText("Mater", 0, 10),
-                              Sj("3手詰"), MateLineAddedText(1)});
     SearchDialogOf<MateSearchDialog>(h, CommandId::MateSearch, f, [&](MateSearchDialog& d) {
       QCOMPARE(d.windowTitle(), QString("Mate Search"));
       QCOMPARE(d.secondsBox()->value(), 10);
