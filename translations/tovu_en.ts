@@ -1753,7 +1753,7 @@
     </message>
     <message>
         <source>詰み探索(&amp;M)...</source>
-        <translation>&amp;Mate Search...</translation>
+        <translation>&amp;Mate search...</translation>
     </message>
     <message>
         <source>エンジンで表示中の局面の詰みを探す</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>棋譜解析(&amp;Z)...</source>
-        <translation>Anal&amp;yse Record...</translation>
+        <translation>Anal&amp;yse record...</translation>
     </message>
     <message>
         <source>エンジンで棋譜の全ての局面を解析し、評価値と読み筋をコメントに書く</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>評価値グラフ(&amp;G)</source>
-        <translation>Evaluation &amp;Graph</translation>
+        <translation>Evaluation &amp;graph</translation>
     </message>
     <message>
         <source>コメントの評価値のグラフの表示/非表示</source>
@@ -1813,7 +1813,7 @@ It loses by a foul.</translation>
     </message>
     <message>
         <source>1ウィンドウ表示(&amp;1)</source>
-        <translation>&amp;1 Single Window</translation>
+        <translation>&amp;1 Single window</translation>
     </message>
     <message>
         <source>棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する</source>
