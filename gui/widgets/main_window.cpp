@@ -190,6 +190,9 @@ void MainWindow::PlaceWindow() {
     const QSize area = screen->availableGeometry().size();
     const Extent pixels{qRound(area.width() * ratio), qRound(area.height() * ratio)};
     boardView_->SetZoom(StartZoom(zoom.zoom, cell.width(), cell.height(), chrome, pixels, ratio));
+    // Not shown yet, the dock hears nothing of the board's new size: the
+    // window's size hint would keep the board's old one.
+    if (dock_ && IsSingleWindow()) dock_->updateGeometry();
   }
   // The stored size is the client size; it never hides part of the board.
   QSize minimum = sizeHint();

@@ -47,10 +47,14 @@ void MainWindow::LoadLayout() {
   dock_->SetChoice(choice);
   layout_ = WindowLayout::Single;
   // The board moves into the dock before the window is placed, so that the
-  // place and the zoom count the dock in.
+  // place and the zoom count the dock in: not hidden, or the window's size
+  // hint would leave out the board and the lines, and the separate
+  // window's size would be kept for both.
   takeCentralWidget();
   dock_->TakeBoard(boardView_);
   setCentralWidget(dock_);
+  dock_->column()->setVisible(game_.settings.recordWindowShown != 0);
+  dock_->setVisible(true);
 }
 
 void MainWindow::EnsureDock() {

@@ -136,6 +136,12 @@ void SideDock::Relayout() {
   laying_ = false;
 }
 
+QSize SideDock::sizeHint() const {
+  QSize hint = QSplitter::sizeHint();
+  if (board_ && !board_->isHidden() && !column_->isHidden()) hint.rwidth() += handleWidth();
+  return hint;
+}
+
 void SideDock::PaneHeights() {
   const int column = panes_->height();
   if (column <= 0 || !records_) return;

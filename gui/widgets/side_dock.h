@@ -54,6 +54,9 @@ class SideDock : public QSplitter {
   // The board and the column laid out again (the column's limits may have
   // changed with the analysis or the font).
   void Relayout();
+  // The board's and the column's with the handle between them (which
+  // QSplitter leaves out).
+  QSize sizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

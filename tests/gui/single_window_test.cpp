@@ -2,13 +2,15 @@
 // screen: the record window docked beside the board and back as it was,
 // clicks and keys in the docked lines, the dock hidden with the record
 // window, the comment beside the lines, the width shared as the zoom says,
-// and the layout kept in the profile for the next start.
+// the layout kept in the profile for the next start, and a start in one
+// window with no size for it kept.
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
@@ -388,6 +390,56 @@ class SingleWindowTest : public QObject {
     Settle();
     QVERIFY(!h.window().IsSingleWindow());
     QVERIFY(h.window().recordWindow()->isWindow());
+  }
+
+  void AStartInOneWindowShowsTheBoardAndALineWhole_data() {
+    QTest::addColumn<QString>("settings");  // the settings file, "" for none
+    QTest::addColumn<int>("zoom");          // the zoom chosen
+    QTest::addColumn<QSize>("kept");        // the client size kept, empty: widened
+    QTest::newRow("no settings file") << QString() << 100 << QSize();
+    QTest::newRow("the separate window's size")
+        << QString("ウィンドウ : 5 20 630 446\n") << 100 << QSize();
+    QTest::newRow("a size that fits")
+        << QString("ウィンドウ : 40 40 1300 800\n") << 100 << QSize(1300, 800);
+    // The screen cannot hold both at 250 %: the board is made smaller.
+    QTest::newRow("a zoom too large") << QString() << 250 << QSize();
+  }
+  void AStartInOneWindowShowsTheBoardAndALineWhole() {
+    QFETCH(QString, settings);
+    QFETCH(int, zoom);
+    QFETCH(QSize, kept);
+    QSettings().setValue("View/SingleWindow", "1");
+    QSettings().setValue("View/Zoom", QString::number(zoom));
+    if (!settings.isEmpty()) {
+      const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/tovu";
+      QDir().mkpath(folder);
+      QCOMPARE(WriteFileAtomically(ToFileName(folder + "/TOVUW95.ENV"),
+                                   Utf8ToCp932(settings.toStdString())),
+               0);
+    }
+    AppHarness h;
+    MainWindow& w = h.window();
+    Open(h);
+    QVERIFY(w.IsSingleWindow());
+    SideDock& dock = *w.sideDock();
+    BoardView& board = *w.boardView();
+    QVERIFY(!board.FitsWindow());
+    QVERIFY(dock.column()->isVisible());
+    // The board whole (its info box included), the lines beside it.
+    QVERIFY2(board.width() >= board.sizeHint().width(),
+             qPrintable(QString("board %1 < %2").arg(board.width()).arg(board.sizeHint().width())));
+    QVERIFY(board.geometry().right() < dock.column()->geometry().left());
+    if (zoom == 100)
+      QCOMPARE(board.Zoom(), 100);
+    else
+      QVERIFY(board.Zoom() < zoom);
+    QVERIFY(w.width() <= w.screen()->availableGeometry().width());
+    // A record line with its times, not the dock's narrowest.
+    const int line = dock.WantedDockSpace() - dock.handleWidth();
+    QVERIFY(line > dock.Limits().minWidth);
+    QVERIFY2(w.recordWindow()->width() >= line,
+             qPrintable(QString("lines %1 < %2").arg(w.recordWindow()->width()).arg(line)));
+    if (!kept.isEmpty()) QCOMPARE(w.size(), kept);
   }
 
   void AChosenDockSizeIsKeptWhenFitted() {
