@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "formats/line_scan.h"
 #include "model/record.h"
 #include "model/text.h"
 
@@ -22,7 +23,7 @@ const std::string* PieceNameTable() {
 }
 
 bool StartsWith(const char* text, const std::string& word) {
-  return std::strncmp(text, word.c_str(), word.size()) == 0;
+  return scan::StartsWith(text, word);
 }
 
 // Sets `rest` and returns `value`.
@@ -186,8 +187,8 @@ const std::string& NoPromoteWord() {
 
 int SideMarkLength(const char* text) {
   if (StartsWith(text, Sj("▲")) || StartsWith(text, Sj("△")) || StartsWith(text, Sj("▽")) ||
-      std::strncmp(text, kUserBlackMark, 2) == 0 || std::strncmp(text, kUserWhiteUpMark, 2) == 0 ||
-      std::strncmp(text, kUserWhiteDownMark, 2) == 0)
+      scan::StartsWith(text, kUserBlackMark) || scan::StartsWith(text, kUserWhiteUpMark) ||
+      scan::StartsWith(text, kUserWhiteDownMark))
     return 2;
   return 0;
 }
@@ -275,7 +276,7 @@ int ParseEndWord(const char* text, const char** rest) {
     // taken for the start of a word.
     auto contains = [tail](const std::string& word) {
       for (const char* p = tail; *p;) {
-        if (std::strncmp(p, word.c_str(), word.size()) == 0) return true;
+        if (StartsWith(p, word)) return true;
         p += (IsLeadByte(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
       }
       return false;
@@ -297,7 +298,7 @@ int ParseEndWord(const char* text, const char** rest) {
 }
 
 int ParseForeignEndWord(const char* text) {
-  if (std::strncmp(text, "Time-up", 7) == 0) return TimeLoss;
+  if (scan::StartsWith(text, "Time-up")) return TimeLoss;
   for (const std::string* word :
        {&Sj("反則勝ち"), &Sj("反則負け"), &Sj("入玉勝ち"), &Sj("宣言勝ち")})
     if (StartsWith(text, *word)) return NoEndCode;

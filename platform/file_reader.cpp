@@ -73,7 +73,8 @@ bool PipeReady(int fd) {
 
 // Opens `path` for reading without ever waiting on it: a file that is not
 // regular is refused (a pipe only when `pipes` accepts it and it is ready)
-// before a byte is read. The descriptor, blocking again, or -1 with why.
+// before a byte is read. The descriptor (a pipe's blocking again), or -1
+// with why.
 int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& failure) {
   // A device or pipe is refused by its name first, so that it is not even
   // opened; the descriptor's own kind below is what counts.
@@ -99,7 +100,9 @@ int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& fa
     return refuse({ReadOutcome::NotAFile, NotAFileText(st.st_mode, false)});
   if (pipe && !PipeReady(fd))
     return refuse({ReadOutcome::NotAFile, Sj("パイプにデータがないので読み込めません。")});
-  if (!Blocking(fd)) return refuse(SystemFailure(ReadOutcome::CannotOpen, errno));
+  // O_NONBLOCK has no effect on a regular file: only a pipe's reads are made
+  // to wait again.
+  if (pipe && !Blocking(fd)) return refuse(SystemFailure(ReadOutcome::CannotOpen, errno));
   return fd;
 }
 
