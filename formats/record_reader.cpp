@@ -94,6 +94,12 @@ bool RecordReader::ReadLine(const char* line) {
   BeginLine();
   if (ReadVariationLine(line)) return true;
   if (ParseHeaderLine(line)) return true;
+  // The steps between here and the moves each take only a line that begins
+  // with "#", "*", a Japanese key, ":" or "|": any other line (a numbered
+  // move's, with its digits or blanks first) goes to the moves at once.
+  const unsigned char first = static_cast<unsigned char>(line[0]);
+  if (!IsLeadByte(first) && first != '#' && first != '*' && first != ':' && first != '|')
+    return StopsBefore(line) || ReadMoveLine(line);
   if (line[0] == '#') return true;
   if (ReadCommentLine(line)) return true;
   // Lines after a line's end are passed over: a variation may still follow.

@@ -45,19 +45,28 @@ unsigned CodeOf(const std::string& word) {
   return CodeAt(word.c_str());
 }
 
-// A table of one-character words and what each stands for, built once.
+// A table of one-character words and what each stands for, built once. The
+// codes are kept in a small open hash, so that a character is found, or
+// known to be none of the words, after a probe or two rather than after a
+// walk through every word; no code is 0, which marks a free slot.
 struct CodeTable {
-  int count = 0;
-  unsigned code[24] = {};
-  int value[24] = {};
+  static constexpr unsigned kSlots = 64;  // well over twice the most words a table holds
+  unsigned code[kSlots] = {};
+  int value[kSlots] = {};
+  static unsigned SlotOf(unsigned c) { return (c * 0x9E3779B1u) >> 26; }
+  // A word already in the table keeps its first value.
   void Add(const std::string& word, int v) {
-    code[count] = CodeOf(word);
-    value[count++] = v;
+    const unsigned c = CodeOf(word);
+    unsigned s = SlotOf(c);
+    while (code[s] != 0 && code[s] != c) s = (s + 1) % kSlots;
+    if (code[s] == c) return;
+    code[s] = c;
+    value[s] = v;
   }
   // The value of the first entry with this code, or 0.
   int Find(unsigned c) const {
-    for (int i = 0; i < count; ++i)
-      if (code[i] == c) return value[i];
+    for (unsigned s = SlotOf(c); code[s] != 0; s = (s + 1) % kSlots)
+      if (code[s] == c) return value[s];
     return 0;
   }
 };
