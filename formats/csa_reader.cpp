@@ -404,6 +404,11 @@ OpenResult ReadCsaFile(Game& game, const std::string& path, std::string& errorTe
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason, pipes)) return CannotRead(reason, errorText, notes);
+  return ReadCsaFileBytes(game, bytes, errorText, notes);
+}
+
+OpenResult ReadCsaFileBytes(Game& game, std::string_view bytes, std::string& errorText,
+                            ReadNotes* notes) {
   int unreadable = 0;
   const std::string text = FileTextToCp932(bytes, &unreadable);
   return ReadText(game, text, unreadable, errorText, notes);

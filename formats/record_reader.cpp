@@ -300,6 +300,11 @@ OpenResult ReadRecordFile(Game& game, const std::string& path, std::string& erro
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason, pipes)) return CannotRead(reason, errorText, notes);
+  return ReadRecordFileBytes(game, bytes, path, errorText, notes);
+}
+
+OpenResult ReadRecordFileBytes(Game& game, std::string_view bytes, const std::string& path,
+                               std::string& errorText, ReadNotes* notes) {
   int unreadable = 0;
   const std::string text = FileTextToCp932(bytes, &unreadable, EncodingOfFileName(path));
   return ReadText(game, text, unreadable, errorText, notes);

@@ -30,6 +30,10 @@ OpenResult ReadRecordText(Game& game, std::string_view cp932Text, std::string& e
 // it, a device): nothing has changed and `errorText` says why.
 OpenResult ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
                           ReadNotes* notes = nullptr, Pipes pipes = Pipes::Refused);
+// The same for the bytes the file `path` holds, read already (the name may
+// tell their encoding).
+OpenResult ReadRecordFileBytes(Game& game, std::string_view bytes, const std::string& path,
+                               std::string& errorText, ReadNotes* notes = nullptr);
 
 // After the start position was committed: a start named その他 (or by a name
 // outside the handicap table) keeps that handicap unless its board is
