@@ -40,6 +40,17 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// `line` without the blanks at its end. (A loop of its own: the library's
+// search for "not one of these" looks each byte up among them with a call.)
+std::string_view WithoutTrailingBlanks(std::string_view line) {
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
 class CsaReader {
  public:
   CsaReader(Game& game, std::string& errorText) : game_(game), errorText_(errorText) {}
@@ -141,7 +152,7 @@ OpenResult CsaReader::Read(std::string_view text, int unreadable) {
 
 void CsaReader::NoteLine(std::string_view line) {
   ++lineNumber_;
-  if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  if (WithoutTrailingBlanks(line).empty()) return;
   switch (line[0]) {
     case '\'':
     case 'V':
@@ -207,7 +218,7 @@ bool CsaReader::HandleStatement(std::string_view line, std::size_t& comma) {
     default:
       break;
   }
-  std::string_view bare = line.substr(0, line.find_last_not_of(" \t") + 1);
+  std::string_view bare = WithoutTrailingBlanks(line);
   if (bare.size() == 1 && (bare[0] == '+' || bare[0] == '-')) {
     if (!started_) {
       startSide_ = line[0] == '+' ? Black : White;
