@@ -117,15 +117,21 @@ int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& fa
   return fd;
 }
 
-// Reads from `fd` until its end or until `data` holds `limit` bytes.
-bool ReadUpTo(int fd, std::size_t limit, std::string& data) {
+// Reads from `fd` until its end or until `data` holds `limit` bytes. The
+// `size` a regular file had when it was looked at, when given, spares the
+// read that would find nothing: a read of a regular file that gives less
+// than asked for has met the file's end, and when that leaves `data` at the
+// file's size, the whole file is in.
+bool ReadUpTo(int fd, std::size_t limit, std::string& data, std::size_t size = std::string::npos) {
   char buffer[65536];
   while (data.size() < limit) {
-    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
+    const std::size_t asked = std::min(sizeof buffer, limit - data.size());
+    const ssize_t n = ::read(fd, buffer, asked);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < asked && data.size() == size) break;
   }
   return true;
 }
@@ -163,9 +169,10 @@ ReadOutcome ReadInputFile(const std::string& path, std::string& bytes, std::stri
     return Fail(bytes, reason, tooLarge());
   std::string data;
   try {
-    if (regular) data.reserve(static_cast<std::size_t>(st.st_size));
+    const std::size_t size = regular ? static_cast<std::size_t>(st.st_size) : std::string::npos;
+    if (regular) data.reserve(size);
     // One byte past the limit is enough to know that the input is longer.
-    if (!ReadUpTo(fd.get(), rules.maxBytes + 1, data))
+    if (!ReadUpTo(fd.get(), rules.maxBytes + 1, data, size))
       return Fail(bytes, reason, SystemFailure(ReadOutcome::Failed, errno));
   } catch (const std::bad_alloc&) {
     return Fail(bytes, reason, SystemFailure(ReadOutcome::Failed, ENOMEM));
