@@ -1,5 +1,7 @@
 #include "formats/csa_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "formats/csa_setup.h"
@@ -22,6 +24,24 @@ constexpr CsaCode kCodes[] = {
     {"TO", PromotedPawn}, {"NY", PromotedLance}, {"NK", PromotedKnight}, {"NG", PromotedSilver},
     {"UM", Horse},        {"RY", Dragon},
 };
+
+constexpr bool IsCapital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+// Where a code of two capital letters stands in kKindOfCode.
+constexpr int CodeIndex(char first, char second) {
+  return (first - 'A') * 26 + (second - 'A');
+}
+// The kind of every code of two capitals, 0 for none: a move line's code is
+// looked up at once rather than compared with each code in turn.
+constexpr std::array<std::uint8_t, 26 * 26> MakeKindOfCode() {
+  std::array<std::uint8_t, 26 * 26> kinds{};
+  for (const CsaCode& c : kCodes)
+    kinds[static_cast<std::size_t>(CodeIndex(c.text[0], c.text[1]))] =
+        static_cast<std::uint8_t>(c.kind);
+  return kinds;
+}
+constexpr auto kKindOfCode = MakeKindOfCode();
 
 // End keywords and the end entries they give. TORYO, CHUDAN and SENNICHITE
 // (over its first nine letters) are the standard ones; the others name ends
@@ -388,10 +408,8 @@ bool CsaReader::Stop(const std::string& reason) {
 }  // namespace
 
 int CsaPieceKind(std::string_view code) {
-  if (code.size() != 2) return 0;
-  for (const CsaCode& c : kCodes)
-    if (code[0] == c.text[0] && code[1] == c.text[1]) return c.kind;
-  return 0;
+  if (code.size() != 2 || !IsCapital(code[0]) || !IsCapital(code[1])) return 0;
+  return kKindOfCode[CodeIndex(code[0], code[1])];
 }
 
 namespace {
