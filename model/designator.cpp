@@ -120,19 +120,24 @@ void AddRivalAlong(const Position& pos, int from, int target, PieceCode piece, i
   rivals[count++] = cell;
 }
 
+// The rivals along the moves d... of a piece of one kind.
+template <int kind, int... d>
+int RivalsAlong(const Position& pos, int from, int target, PieceCode piece, int dirSign,
+                int (&rivals)[10], std::integer_sequence<int, d...>) {
+  constexpr const moves::KindMoves& k = moves::Table[kind];
+  int count = 0;
+  (AddRivalAlong<k.offset[d], k.slides[d], kind == Knight>(pos, from, target, piece, dirSign,
+                                                           rivals, count),
+   ...);
+  return count;
+}
+
 // FindRivals for a piece of one kind, its moves written out.
 template <int kind>
 int FindRivalsOf(const Position& pos, int from, int target, PieceCode piece, int dirSign,
                  int (&rivals)[10]) {
-  constexpr moves::KindMoves k = moves::Table[kind];
-  int count = 0;
-  [&]<int... d>(std::integer_sequence<int, d...>) {
-    (AddRivalAlong<k.offset[d], k.slides[d], kind == Knight>(pos, from, target, piece, dirSign,
-                                                             rivals, count),
-     ...);
-  }
-  (std::make_integer_sequence<int, k.count>{});
-  return count;
+  return RivalsAlong<kind>(pos, from, target, piece, dirSign, rivals,
+                           std::make_integer_sequence<int, moves::Table[kind].count>{});
 }
 }  // namespace
 

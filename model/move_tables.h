@@ -91,14 +91,17 @@ inline bool RayAttacks(const PieceCode* cells, int target, Side by) {
   return ((mask[p] >> i & 1) != 0) & (SideOf(p) == by);
 }
 
+// Whether any of the lines i... from `target` brings an attack of `by`.
+template <int... i>
+inline bool LinesAttack(const PieceCode* cells, int target, Side by,
+                        std::integer_sequence<int, i...>) {
+  return (RayAttacks<i>(cells, target, by) || ...);
+}
+
 // Whether `by` attacks the square `target` (on the board), read from the cells.
 // The eight lines are written out, each with its own offset and mask bit.
 inline bool AttackedBy(const PieceCode* cells, int target, Side by) {
-  const bool lines = [&]<int... i>(std::integer_sequence<int, i...>) {
-    return (RayAttacks<i>(cells, target, by) || ...);
-  }
-  (std::make_integer_sequence<int, 8>{});
-  if (lines) return true;
+  if (LinesAttack(cells, target, by, std::make_integer_sequence<int, 8>{})) return true;
   int r = RankOf(target);
   if (by == Black) {
     constexpr PieceCode knight = BlackBit | Knight;
