@@ -84,6 +84,9 @@ void RecordReader::Reset() {
   recordLineSeen_ = lineRecognised_ = false;
   variationStart_ = 0;
   skippingBlock_ = false;
+  userFieldStarts_.reset();
+  for (const std::string& name : game_.settings.userFieldNames)
+    if (!name.empty()) userFieldStarts_.set(static_cast<unsigned char>(name[0]));
 }
 
 void RecordReader::BeginLine() {

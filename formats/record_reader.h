@@ -5,6 +5,7 @@
 // while it is read, so the record that results always replays.
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -176,6 +177,9 @@ class RecordReader {
   bool lineRecognised_ = false;  // the line being read was
   int variationStart_ = 0;       // the first move of the variation being read, 0 the main line
   bool skippingBlock_ = false;   // a variation block that does not fit
+  // The first bytes of the user's header field names, taken at the reset:
+  // a line that begins with none of them names none of the fields.
+  std::bitset<256> userFieldStarts_;
 };
 
 }  // namespace tovu
