@@ -1,5 +1,7 @@
 #include "formats/csa_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "formats/csa_setup.h"
@@ -23,6 +25,24 @@ constexpr CsaCode kCodes[] = {
     {"UM", Horse},        {"RY", Dragon},
 };
 
+constexpr bool IsCapital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+// Where a code of two capital letters stands in kKindOfCode.
+constexpr int CodeIndex(char first, char second) {
+  return (first - 'A') * 26 + (second - 'A');
+}
+// The kind of every code of two capitals, 0 for none: a move line's code is
+// looked up at once rather than compared with each code in turn.
+constexpr std::array<std::uint8_t, 26 * 26> MakeKindOfCode() {
+  std::array<std::uint8_t, 26 * 26> kinds{};
+  for (const CsaCode& c : kCodes)
+    kinds[static_cast<std::size_t>(CodeIndex(c.text[0], c.text[1]))] =
+        static_cast<std::uint8_t>(c.kind);
+  return kinds;
+}
+constexpr auto kKindOfCode = MakeKindOfCode();
+
 // End keywords and the end entries they give. TORYO, CHUDAN and SENNICHITE
 // (over its first nine letters) are the standard ones; the others name ends
 // the record has words for. Keywords without one (KACHI, HIKIWAKE, ...) end
@@ -38,6 +58,17 @@ constexpr EndKeyword kEndKeywords[] = {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// `line` without the blanks at its end. (A loop of its own: the library's
+// search for "not one of these" looks each byte up among them with a call.)
+std::string_view WithoutTrailingBlanks(std::string_view line) {
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  return line;
 }
 
 class CsaReader {
@@ -141,7 +172,7 @@ OpenResult CsaReader::Read(std::string_view text, int unreadable) {
 
 void CsaReader::NoteLine(std::string_view line) {
   ++lineNumber_;
-  if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  if (WithoutTrailingBlanks(line).empty()) return;
   switch (line[0]) {
     case '\'':
     case 'V':
@@ -207,7 +238,7 @@ bool CsaReader::HandleStatement(std::string_view line, std::size_t& comma) {
     default:
       break;
   }
-  std::string_view bare = line.substr(0, line.find_last_not_of(" \t") + 1);
+  std::string_view bare = WithoutTrailingBlanks(line);
   if (bare.size() == 1 && (bare[0] == '+' || bare[0] == '-')) {
     if (!started_) {
       startSide_ = line[0] == '+' ? Black : White;
@@ -377,10 +408,8 @@ bool CsaReader::Stop(const std::string& reason) {
 }  // namespace
 
 int CsaPieceKind(std::string_view code) {
-  if (code.size() != 2) return 0;
-  for (const CsaCode& c : kCodes)
-    if (code[0] == c.text[0] && code[1] == c.text[1]) return c.kind;
-  return 0;
+  if (code.size() != 2 || !IsCapital(code[0]) || !IsCapital(code[1])) return 0;
+  return kKindOfCode[CodeIndex(code[0], code[1])];
 }
 
 namespace {
@@ -404,6 +433,11 @@ OpenResult ReadCsaFile(Game& game, const std::string& path, std::string& errorTe
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason, pipes)) return CannotRead(reason, errorText, notes);
+  return ReadCsaFileBytes(game, bytes, errorText, notes);
+}
+
+OpenResult ReadCsaFileBytes(Game& game, std::string_view bytes, std::string& errorText,
+                            ReadNotes* notes) {
   int unreadable = 0;
   const std::string text = FileTextToCp932(bytes, &unreadable);
   return ReadText(game, text, unreadable, errorText, notes);

@@ -28,6 +28,9 @@ OpenResult ReadCsaText(Game& game, std::string_view cp932Text, std::string& erro
 // device): nothing has changed and `errorText` says why.
 OpenResult ReadCsaFile(Game& game, const std::string& path, std::string& errorText,
                        ReadNotes* notes = nullptr, Pipes pipes = Pipes::Refused);
+// The same for the bytes such a file holds, read already.
+OpenResult ReadCsaFileBytes(Game& game, std::string_view bytes, std::string& errorText,
+                            ReadNotes* notes = nullptr);
 
 // Kind 1..15 of a two-letter CSA piece code ("FU" .. "RY"), 0 for none.
 int CsaPieceKind(std::string_view code);

@@ -9,10 +9,16 @@
 
 namespace tovu::scan {
 
-// True when `p` begins with the bytes of `word`.
+// True when `p` begins with the bytes of `word`, as strncmp compares them
+// (a zero byte in both ends the comparison). Compared here byte by byte: the
+// words are a few bytes long and most differ in their first byte, where the
+// call to strncmp cost more than the comparison.
 inline bool StartsWith(const char* p, std::string_view word) {
-  if (word.empty()) return true;
-  return *p == word[0] && std::strncmp(p, word.data(), word.size()) == 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (p[i] != word[i]) return false;
+    if (p[i] == '\0') return true;
+  }
+  return true;
 }
 
 constexpr bool IsSpace(char c) {

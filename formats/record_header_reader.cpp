@@ -43,6 +43,7 @@ bool RecordReader::ParseHeaderLine(const char* line) {
   if ((IsLeadByte(static_cast<unsigned char>(line[0])) || line[0] == '#') &&
       ParseFixedHeaderLine(line))
     return Recognised();
+  if (!userFieldStarts_[static_cast<unsigned char>(line[0])]) return false;
   const std::string& colon = Sj("：");
   for (int k = 0; k < UserFieldCount; ++k) {
     const std::string& name = game_.settings.userFieldNames[k];

@@ -25,15 +25,11 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
-int ReadJkfFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes,
-                Pipes pipes) {
-  std::string bytes;
-  std::string reason;
-  if (!ReadWholeFile(path, bytes, &reason, pipes)) return CannotRead(reason, errorText, notes);
+OpenResult ReadJkfBytes(Game& game, std::string_view bytes, std::string& errorText,
+                        ReadNotes* notes) {
   // A byte-order mark is no part of the JSON.
-  std::string_view text = bytes;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  return ReadJkfText(game, text, errorText, notes);
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return ReadJkfText(game, bytes, errorText, notes);
 }
 
 }  // namespace
@@ -48,18 +44,22 @@ bool IsJkfPath(const std::string& path) {
 }
 
 namespace {
+// The file is read here, once, whatever its format: the read also tells
+// whether its name is a link, which the look for a leftover copy needs.
 OpenResult ReadFile(Game& game, const std::string& path, std::string& errorText, ReadNotes* notes,
-                    Pipes pipes) {
+                    Pipes pipes, bool& nameIsLink) {
   try {
-    if (IsCsaPath(path)) {
-      game.view.rotated = false;
-      return static_cast<OpenResult>(ReadCsaFile(game, path, errorText, notes, pipes));
-    }
-    if (IsJkfPath(path)) {
-      game.view.rotated = false;
-      return static_cast<OpenResult>(ReadJkfFile(game, path, errorText, notes, pipes));
-    }
-    return static_cast<OpenResult>(ReadRecordFile(game, path, errorText, notes, pipes));
+    const bool csa = IsCsaPath(path);
+    const bool jkf = !csa && IsJkfPath(path);
+    if (csa || jkf) game.view.rotated = false;
+    std::string bytes;
+    std::string reason;
+    if (ReadInputFile(path, bytes, &reason, {MaxInputBytes, pipes}, &nameIsLink) !=
+        ReadOutcome::Read)
+      return CannotRead(reason, errorText, notes);
+    if (csa) return ReadCsaFileBytes(game, bytes, errorText, notes);
+    if (jkf) return ReadJkfBytes(game, bytes, errorText, notes);
+    return ReadRecordFileBytes(game, bytes, path, errorText, notes);
   } catch (const std::bad_alloc&) {
     // The input is at most MaxInputBytes, but the memory may still run out:
     // the reading stops with the system's reason instead of ending the program.
@@ -72,10 +72,11 @@ OpenResult ReadFile(Game& game, const std::string& path, std::string& errorText,
 
 OpenResult OpenRecordFile(Game& game, const std::string& path, std::string& errorText,
                           ReadNotes* notes, Pipes pipes) {
-  const OpenResult result = ReadFile(game, path, errorText, notes, pipes);
+  bool nameIsLink = true;  // until the read has looked at the name
+  const OpenResult result = ReadFile(game, path, errorText, notes, pipes, nameIsLink);
   // A save killed while it wrote the file in place leaves the file cut and
   // its whole new text beside it: the user is told where that is.
-  const std::string copy = LeftoverSaveCopy(path);
+  const std::string copy = nameIsLink ? LeftoverSaveCopy(path) : LeftoverSaveCopyOfFile(path);
   if (!copy.empty()) {
     WarnOfLeftoverCopy(game.ui(), copy);
     if (notes != nullptr) notes->leftoverCopy = copy;

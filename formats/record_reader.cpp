@@ -3,6 +3,7 @@
 #include "formats/record_reader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "formats/line_scan.h"
 #include "formats/vocabulary.h"
@@ -83,6 +84,9 @@ void RecordReader::Reset() {
   recordLineSeen_ = lineRecognised_ = false;
   variationStart_ = 0;
   skippingBlock_ = false;
+  userFieldStarts_.reset();
+  for (const std::string& name : game_.settings.userFieldNames)
+    if (!name.empty()) userFieldStarts_.set(static_cast<unsigned char>(name[0]));
 }
 
 void RecordReader::BeginLine() {
@@ -94,6 +98,12 @@ bool RecordReader::ReadLine(const char* line) {
   BeginLine();
   if (ReadVariationLine(line)) return true;
   if (ParseHeaderLine(line)) return true;
+  // The steps between here and the moves each take only a line that begins
+  // with "#", "*", a Japanese key, ":" or "|": any other line (a numbered
+  // move's, with its digits or blanks first) goes to the moves at once.
+  const unsigned char first = static_cast<unsigned char>(line[0]);
+  if (!IsLeadByte(first) && first != '#' && first != '*' && first != ':' && first != '|')
+    return StopsBefore(line) || ReadMoveLine(line);
   if (line[0] == '#') return true;
   if (ReadCommentLine(line)) return true;
   // Lines after a line's end are passed over: a variation may still follow.
@@ -260,21 +270,32 @@ OpenResult RecordReader::Finish() {
 
 namespace {
 // `unreadable` characters of the file became 〓 before the text was read.
-OpenResult ReadText(Game& game, std::string_view cp932Text, int unreadable, std::string& errorText,
+// The text is the reader's own, so that each line can be ended in place.
+OpenResult ReadText(Game& game, std::string text, int unreadable, std::string& errorText,
                     ReadNotes* notes) {
   RecordReader reader(game);
   reader.Reset();
   reader.NoteUnreadable(unreadable);
-  std::string line;
+  // Lines are taken whole, however long: a piece of a long line must not
+  // read as a line of its own (the tail of a long comment as a comment).
   // One search of the whole text spares one of every line.
-  const bool anyNul = cp932Text.find('\0') != std::string_view::npos;
-  ForEachTextLine(cp932Text, [&](std::string_view text) {
-    // Lines are taken whole, however long: a piece of a long line must not
-    // read as a line of its own (the tail of a long comment as a comment).
-    line.assign(text);
-    if (anyNul) reader.NoteUnreadable(ReplaceNulBytes(line));
-    return reader.ReadLine(line.c_str());
-  });
+  if (text.find('\0') == std::string::npos) {
+    // The steps take zero-terminated lines: a zero byte over each line's end
+    // (the text's own one after the last line) makes one where it stands,
+    // once the line search has passed it.
+    char* const data = text.data();
+    ForEachTextLine(text, [&](std::string_view line) {
+      data[line.data() - data + line.size()] = '\0';
+      return reader.ReadLine(line.data());
+    });
+  } else {
+    std::string copy;
+    ForEachTextLine(text, [&](std::string_view line) {
+      copy.assign(line);
+      reader.NoteUnreadable(ReplaceNulBytes(copy));
+      return reader.ReadLine(copy.c_str());
+    });
+  }
   const OpenResult result = reader.Finish();
   errorText = reader.errorText();
   game.view.rotated = reader.rotated();
@@ -286,7 +307,7 @@ OpenResult ReadText(Game& game, std::string_view cp932Text, int unreadable, std:
 
 OpenResult ReadRecordText(Game& game, std::string_view cp932Text, std::string& errorText,
                           ReadNotes* notes) {
-  return ReadText(game, cp932Text, 0, errorText, notes);
+  return ReadText(game, std::string(cp932Text), 0, errorText, notes);
 }
 
 OpenResult ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
@@ -294,9 +315,14 @@ OpenResult ReadRecordFile(Game& game, const std::string& path, std::string& erro
   std::string bytes;
   std::string reason;
   if (!ReadWholeFile(path, bytes, &reason, pipes)) return CannotRead(reason, errorText, notes);
+  return ReadRecordFileBytes(game, bytes, path, errorText, notes);
+}
+
+OpenResult ReadRecordFileBytes(Game& game, std::string_view bytes, const std::string& path,
+                               std::string& errorText, ReadNotes* notes) {
   int unreadable = 0;
-  const std::string text = FileTextToCp932(bytes, &unreadable, EncodingOfFileName(path));
-  return ReadText(game, text, unreadable, errorText, notes);
+  std::string text = FileTextToCp932(bytes, &unreadable, EncodingOfFileName(path));
+  return ReadText(game, std::move(text), unreadable, errorText, notes);
 }
 
 }  // namespace tovu

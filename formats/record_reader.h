@@ -5,6 +5,7 @@
 // while it is read, so the record that results always replays.
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ OpenResult ReadRecordText(Game& game, std::string_view cp932Text, std::string& e
 // it, a device): nothing has changed and `errorText` says why.
 OpenResult ReadRecordFile(Game& game, const std::string& path, std::string& errorText,
                           ReadNotes* notes = nullptr, Pipes pipes = Pipes::Refused);
+// The same for the bytes the file `path` holds, read already (the name may
+// tell their encoding).
+OpenResult ReadRecordFileBytes(Game& game, std::string_view bytes, const std::string& path,
+                               std::string& errorText, ReadNotes* notes = nullptr);
 
 // After the start position was committed: a start named その他 (or by a name
 // outside the handicap table) keeps that handicap unless its board is
@@ -172,6 +177,9 @@ class RecordReader {
   bool lineRecognised_ = false;  // the line being read was
   int variationStart_ = 0;       // the first move of the variation being read, 0 the main line
   bool skippingBlock_ = false;   // a variation block that does not fit
+  // The first bytes of the user's header field names, taken at the reset:
+  // a line that begins with none of them names none of the fields.
+  std::bitset<256> userFieldStarts_;
 };
 
 }  // namespace tovu

@@ -29,8 +29,11 @@ const char* NextSideMark(const char* p, const char* end) {
 }
 
 // Where `word` begins in [p, end), searched character by character; `end`
-// if not.
+// if not. Most lines hold the word's bytes nowhere: one search of the bytes
+// says so at once, and only a line that holds them is walked.
 const char* FindWord(const char* p, const char* end, std::string_view word) {
+  const std::string_view bytes(p, static_cast<std::size_t>(end - p));
+  if (bytes.find(word) == std::string_view::npos) return end;
   for (; p < end; p += CharBytes(p))
     if (*p == word[0] && scan::StartsWith(p, word)) return p;
   return end;

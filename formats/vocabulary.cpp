@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "formats/line_scan.h"
 #include "model/record.h"
 #include "model/text.h"
 
@@ -22,7 +23,7 @@ const std::string* PieceNameTable() {
 }
 
 bool StartsWith(const char* text, const std::string& word) {
-  return std::strncmp(text, word.c_str(), word.size()) == 0;
+  return scan::StartsWith(text, word);
 }
 
 // Sets `rest` and returns `value`.
@@ -44,19 +45,28 @@ unsigned CodeOf(const std::string& word) {
   return CodeAt(word.c_str());
 }
 
-// A table of one-character words and what each stands for, built once.
+// A table of one-character words and what each stands for, built once. The
+// codes are kept in a small open hash, so that a character is found, or
+// known to be none of the words, after a probe or two rather than after a
+// walk through every word; no code is 0, which marks a free slot.
 struct CodeTable {
-  int count = 0;
-  unsigned code[24] = {};
-  int value[24] = {};
+  static constexpr unsigned kSlots = 64;  // well over twice the most words a table holds
+  unsigned code[kSlots] = {};
+  int value[kSlots] = {};
+  static unsigned SlotOf(unsigned c) { return (c * 0x9E3779B1u) >> 26; }
+  // A word already in the table keeps its first value.
   void Add(const std::string& word, int v) {
-    code[count] = CodeOf(word);
-    value[count++] = v;
+    const unsigned c = CodeOf(word);
+    unsigned s = SlotOf(c);
+    while (code[s] != 0 && code[s] != c) s = (s + 1) % kSlots;
+    if (code[s] == c) return;
+    code[s] = c;
+    value[s] = v;
   }
   // The value of the first entry with this code, or 0.
   int Find(unsigned c) const {
-    for (int i = 0; i < count; ++i)
-      if (code[i] == c) return value[i];
+    for (unsigned s = SlotOf(c); code[s] != 0; s = (s + 1) % kSlots)
+      if (code[s] == c) return value[s];
     return 0;
   }
 };
@@ -188,8 +198,8 @@ const std::string& NoPromoteWord() {
 
 int SideMarkLength(const char* text) {
   if (StartsWith(text, Sj("▲")) || StartsWith(text, Sj("△")) || StartsWith(text, Sj("▽")) ||
-      std::strncmp(text, kUserBlackMark, 2) == 0 || std::strncmp(text, kUserWhiteUpMark, 2) == 0 ||
-      std::strncmp(text, kUserWhiteDownMark, 2) == 0)
+      scan::StartsWith(text, kUserBlackMark) || scan::StartsWith(text, kUserWhiteUpMark) ||
+      scan::StartsWith(text, kUserWhiteDownMark))
     return 2;
   return 0;
 }
@@ -277,7 +287,7 @@ int ParseEndWord(const char* text, const char** rest) {
     // taken for the start of a word.
     auto contains = [tail](const std::string& word) {
       for (const char* p = tail; *p;) {
-        if (std::strncmp(p, word.c_str(), word.size()) == 0) return true;
+        if (StartsWith(p, word)) return true;
         p += (IsLeadByte(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
       }
       return false;
@@ -299,7 +309,7 @@ int ParseEndWord(const char* text, const char** rest) {
 }
 
 int ParseForeignEndWord(const char* text) {
-  if (std::strncmp(text, "Time-up", 7) == 0) return TimeLoss;
+  if (scan::StartsWith(text, "Time-up")) return TimeLoss;
   for (const std::string* word :
        {&Sj("反則勝ち"), &Sj("反則負け"), &Sj("入玉勝ち"), &Sj("宣言勝ち")})
     if (StartsWith(text, *word)) return NoEndCode;

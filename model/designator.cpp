@@ -1,6 +1,7 @@
 #include "model/designator.h"
 
 #include <cstring>
+#include <utility>
 
 #include "model/legality.h"
 #include "model/move_tables.h"
@@ -100,27 +101,75 @@ const char* DesignatorWord(int index) {
   }
 }
 
+namespace {
+// The rival along one of the piece's moves, `offset` as White's piece makes
+// it: walking back from the target (over empty cells for a sliding move),
+// the cell reached when it holds the same piece and is not the mover's own.
+template <int offset, bool slides, bool knight>
+void AddRivalAlong(const Position& pos, int from, int target, PieceCode piece, int dirSign,
+                   int (&rivals)[10], int& count) {
+  const int off = dirSign * offset;
+  int cell = target - off;
+  if constexpr (slides)
+    while (cell >= 0 && cell <= 110 && pos.cells[cell] == 0) cell -= off;
+  // Cells 0..110 are the board and its border; the hand list lies beyond.
+  if (cell < 0 || cell > 110 || cell == from || pos.cells[cell] != piece) return;
+  // A knight's cell difference also fits a jump across the board's edge.
+  if constexpr (knight)
+    if (FileOf(cell) - FileOf(target) != 1 && FileOf(target) - FileOf(cell) != 1) return;
+  rivals[count++] = cell;
+}
+
+// The rivals along the moves d... of a piece of one kind.
+template <int kind, int... d>
+int RivalsAlong(const Position& pos, int from, int target, PieceCode piece, int dirSign,
+                int (&rivals)[10], std::integer_sequence<int, d...>) {
+  constexpr const moves::KindMoves& k = moves::Table[kind];
+  int count = 0;
+  (AddRivalAlong<k.offset[d], k.slides[d], kind == Knight>(pos, from, target, piece, dirSign,
+                                                           rivals, count),
+   ...);
+  return count;
+}
+
+// FindRivals for a piece of one kind, its moves written out.
+template <int kind>
+int FindRivalsOf(const Position& pos, int from, int target, PieceCode piece, int dirSign,
+                 int (&rivals)[10]) {
+  return RivalsAlong<kind>(pos, from, target, piece, dirSign, rivals,
+                           std::make_integer_sequence<int, moves::Table[kind].count>{});
+}
+}  // namespace
+
 int FindRivals(const Position& pos, int from, int target, PieceCode piece, Side side,
                int (&rivals)[10]) {
   // Walk back from the target along each of the piece code's moves. No
   // square is reached from more than eight cells, so the list never fills.
-  const moves::KindMoves& k = moves::Table[KindOf(piece)];
-  const int dirSign = side == Black ? -1 : 1;
-  int count = 0;
-  for (int d = 0; d < k.count; ++d) {
-    const int off = dirSign * k.offset[d];
-    int cell = target - off;
-    if (k.slides[d])
-      while (cell >= 0 && cell <= 110 && pos.cells[cell] == 0) cell -= off;
-    // Cells 0..110 are the board and its border; the hand list lies beyond.
-    if (cell < 0 || cell > 110 || cell == from || pos.cells[cell] != piece) continue;
-    // A knight's cell difference also fits a jump across the board's edge.
-    if (KindOf(piece) == Knight && FileOf(cell) - FileOf(target) != 1 &&
-        FileOf(target) - FileOf(cell) != 1)
-      continue;
-    rivals[count++] = cell;
+  const int s = side == Black ? -1 : 1;
+  switch (KindOf(piece)) {
+    case Pawn:
+      return FindRivalsOf<Pawn>(pos, from, target, piece, s, rivals);
+    case Lance:
+      return FindRivalsOf<Lance>(pos, from, target, piece, s, rivals);
+    case Knight:
+      return FindRivalsOf<Knight>(pos, from, target, piece, s, rivals);
+    case Silver:
+      return FindRivalsOf<Silver>(pos, from, target, piece, s, rivals);
+    case Bishop:
+      return FindRivalsOf<Bishop>(pos, from, target, piece, s, rivals);
+    case Rook:
+      return FindRivalsOf<Rook>(pos, from, target, piece, s, rivals);
+    case King:
+      return FindRivalsOf<King>(pos, from, target, piece, s, rivals);
+    case Horse:
+      return FindRivalsOf<Horse>(pos, from, target, piece, s, rivals);
+    case Dragon:
+      return FindRivalsOf<Dragon>(pos, from, target, piece, s, rivals);
+    case Empty:
+      return 0;
+    default:  // gold and the promoted short-range pieces move alike
+      return FindRivalsOf<Gold>(pos, from, target, piece, s, rivals);
   }
-  return count;
 }
 
 int DirectionCode(int a, int b) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "model/types.h"
 
@@ -73,22 +74,34 @@ constexpr AttackMasks MakeAttackMasks() {
 }
 inline constexpr AttackMasks Masks = MakeAttackMasks();
 
-// Whether `by` attacks the square `target` (on the board), read from the cells.
-inline bool AttackedBy(const PieceCode* cells, int target, Side by) {
-  for (int i = 0; i < 8; ++i) {
-    int d = Ray[i];
-    int c = target + d;
-    PieceCode p = cells[c];
-    if (p == 0) {
-      do {
-        c += d;
-        p = cells[c];
-      } while (p == 0);
-      if (p != Offboard && SideOf(p) == by && (Masks.slide[p] >> i & 1)) return true;
-    } else if (p != Offboard && SideOf(p) == by && (Masks.step[p] >> i & 1)) {
-      return true;
-    }
+// Whether the first piece along Ray[i] from `target` is one of `by`'s that
+// attacks `target`: by one step from next to it, else by sliding. (The
+// masks hold nothing for the border, so it attacks nothing.)
+template <int i>
+inline bool RayAttacks(const PieceCode* cells, int target, Side by) {
+  constexpr int d = Ray[i];
+  int c = target + d;
+  const std::uint8_t* mask = Masks.step.data();
+  if (cells[c] == 0) {
+    mask = Masks.slide.data();
+    do c += d;
+    while (cells[c] == 0);
   }
+  const PieceCode p = cells[c];
+  return ((mask[p] >> i & 1) != 0) & (SideOf(p) == by);
+}
+
+// Whether any of the lines i... from `target` brings an attack of `by`.
+template <int... i>
+inline bool LinesAttack(const PieceCode* cells, int target, Side by,
+                        std::integer_sequence<int, i...>) {
+  return (RayAttacks<i>(cells, target, by) || ...);
+}
+
+// Whether `by` attacks the square `target` (on the board), read from the cells.
+// The eight lines are written out, each with its own offset and mask bit.
+inline bool AttackedBy(const PieceCode* cells, int target, Side by) {
+  if (LinesAttack(cells, target, by, std::make_integer_sequence<int, 8>{})) return true;
   int r = RankOf(target);
   if (by == Black) {
     constexpr PieceCode knight = BlackBit | Knight;

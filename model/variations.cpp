@@ -56,7 +56,9 @@ void PutLine(GameRecord& record, int n, const Variation& line) {
 }  // namespace
 
 void VariationTree::DropFrom(int n) {
-  forks_.erase(forks_.lower_bound(n), forks_.end());
+  // Every stored move calls this, and nearly always there is nothing to drop.
+  const auto from = forks_.lower_bound(n);
+  if (from != forks_.end()) forks_.erase(from, forks_.end());
 }
 
 const Fork* VariationTree::ForkAt(int n) const {

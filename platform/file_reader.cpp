@@ -71,13 +71,25 @@ bool PipeReady(int fd) {
   return n > 0 && (p.revents & (POLLIN | POLLHUP)) != 0;
 }
 
+// The file `path` names, looked at by its name: links followed, as stat
+// does. The name itself is looked at first, so that the caller learns
+// whether it is a link without asking again; only a link takes a second look.
+bool StatByName(const std::string& path, struct stat& st, bool& isLink) {
+  isLink = false;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  isLink = S_ISLNK(st.st_mode);
+  return !isLink || ::stat(path.c_str(), &st) == 0;
+}
+
 // Opens `path` for reading without ever waiting on it: a file that is not
 // regular is refused (a pipe only when `pipes` accepts it and it is ready)
-// before a byte is read. The descriptor, blocking again, or -1 with why.
-int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& failure) {
+// before a byte is read. The descriptor (a pipe's blocking again), or -1
+// with why; `isLink` tells whether the name was a link.
+int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& failure,
+              bool& isLink) {
   // A device or pipe is refused by its name first, so that it is not even
   // opened; the descriptor's own kind below is what counts.
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&
+  if (StatByName(path, st, isLink) && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&
       !(S_ISFIFO(st.st_mode) && pipes == Pipes::Accepted)) {
     failure = {ReadOutcome::NotAFile, NotAFileText(st.st_mode, false)};
     return -1;
@@ -99,19 +111,27 @@ int OpenInput(const std::string& path, Pipes pipes, struct stat& st, Failure& fa
     return refuse({ReadOutcome::NotAFile, NotAFileText(st.st_mode, false)});
   if (pipe && !PipeReady(fd))
     return refuse({ReadOutcome::NotAFile, Sj("パイプにデータがないので読み込めません。")});
-  if (!Blocking(fd)) return refuse(SystemFailure(ReadOutcome::CannotOpen, errno));
+  // O_NONBLOCK has no effect on a regular file: only a pipe's reads are made
+  // to wait again.
+  if (pipe && !Blocking(fd)) return refuse(SystemFailure(ReadOutcome::CannotOpen, errno));
   return fd;
 }
 
-// Reads from `fd` until its end or until `data` holds `limit` bytes.
-bool ReadUpTo(int fd, std::size_t limit, std::string& data) {
+// Reads from `fd` until its end or until `data` holds `limit` bytes. The
+// `size` a regular file had when it was looked at, when given, spares the
+// read that would find nothing: a read of a regular file that gives less
+// than asked for has met the file's end, and when that leaves `data` at the
+// file's size, the whole file is in.
+bool ReadUpTo(int fd, std::size_t limit, std::string& data, std::size_t size = std::string::npos) {
   char buffer[65536];
   while (data.size() < limit) {
-    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
+    const std::size_t asked = std::min(sizeof buffer, limit - data.size());
+    const ssize_t n = ::read(fd, buffer, asked);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < asked && data.size() == size) break;
   }
   return true;
 }
@@ -133,26 +153,31 @@ std::string NotAFileText(unsigned mode, bool writing) {
 }
 
 ReadOutcome ReadInputFile(const std::string& path, std::string& bytes, std::string* reason,
-                          ReadRules rules) {
-  const Failure tooLarge = {ReadOutcome::TooLarge, std::to_string(rules.maxBytes >> 20) +
-                                                       Sj("MBを超えるファイルは読み込めません。")};
+                          ReadRules rules, bool* nameIsLink) {
+  const auto tooLarge = [&rules]() -> Failure {
+    return {ReadOutcome::TooLarge,
+            std::to_string(rules.maxBytes >> 20) + Sj("MBを超えるファイルは読み込めません。")};
+  };
   struct stat st {};
   Failure failure;
-  Descriptor fd(OpenInput(path, rules.pipes, st, failure));
+  bool isLink = false;
+  Descriptor fd(OpenInput(path, rules.pipes, st, failure, isLink));
+  if (nameIsLink != nullptr) *nameIsLink = isLink;
   if (fd.get() < 0) return Fail(bytes, reason, std::move(failure));
   const bool regular = S_ISREG(st.st_mode);
   if (regular && static_cast<std::size_t>(st.st_size) > rules.maxBytes)
-    return Fail(bytes, reason, tooLarge);
+    return Fail(bytes, reason, tooLarge());
   std::string data;
   try {
-    if (regular) data.reserve(static_cast<std::size_t>(st.st_size));
+    const std::size_t size = regular ? static_cast<std::size_t>(st.st_size) : std::string::npos;
+    if (regular) data.reserve(size);
     // One byte past the limit is enough to know that the input is longer.
-    if (!ReadUpTo(fd.get(), rules.maxBytes + 1, data))
+    if (!ReadUpTo(fd.get(), rules.maxBytes + 1, data, size))
       return Fail(bytes, reason, SystemFailure(ReadOutcome::Failed, errno));
   } catch (const std::bad_alloc&) {
     return Fail(bytes, reason, SystemFailure(ReadOutcome::Failed, ENOMEM));
   }
-  if (data.size() > rules.maxBytes) return Fail(bytes, reason, tooLarge);
+  if (data.size() > rules.maxBytes) return Fail(bytes, reason, tooLarge());
   bytes = std::move(data);
   return ReadOutcome::Read;
 }
@@ -165,7 +190,8 @@ bool ReadFileStart(const std::string& path, std::size_t count, std::string& byte
                    std::string* reason) {
   struct stat st {};
   Failure failure;
-  Descriptor fd(OpenInput(path, Pipes::Refused, st, failure));
+  bool isLink = false;
+  Descriptor fd(OpenInput(path, Pipes::Refused, st, failure, isLink));
   if (fd.get() < 0) return Fail(bytes, reason, std::move(failure)) == ReadOutcome::Read;
   std::string data;
   if (!ReadUpTo(fd.get(), count, data))

@@ -38,9 +38,11 @@ enum class ReadOutcome {
 // file, is a directory, permission denied, too many levels of symbolic
 // links, ...), that the file is a pipe or a device, or that it is too large.
 // Opening never blocks: the file is opened without waiting and looked at
-// before a byte is read.
+// before a byte is read. `nameIsLink`, when given, tells whether `path`
+// itself named a symbolic link when it was looked at (false when it could
+// not be looked at).
 ReadOutcome ReadInputFile(const std::string& path, std::string& bytes, std::string* reason,
-                          ReadRules rules = {});
+                          ReadRules rules = {}, bool* nameIsLink = nullptr);
 
 // ReadInputFile with the usual rules: true when the file was read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* reason = nullptr,

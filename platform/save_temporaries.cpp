@@ -153,6 +153,10 @@ void RemoveUnfinishedSaves(const std::string& target) {
 std::string LeftoverSaveCopy(const std::string& path) {
   std::string target;
   if (!FollowLinks(path, target)) return "";
+  return LeftoverSaveCopyOfFile(target);
+}
+
+std::string LeftoverSaveCopyOfFile(const std::string& target) {
   const std::string kept = KeptCopyOf(target);
   struct stat st {};
   const int fd = OpenUnheld(kept, st);

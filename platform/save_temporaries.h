@@ -48,6 +48,9 @@ void RemoveUnfinishedSaves(const std::string& target);
 // (its path), when no save is running and its text differs from the
 // target's; "" otherwise. Links in `target` are followed.
 std::string LeftoverSaveCopy(const std::string& target);
+// The same for a `file` known to be no link (as a read just found): its
+// name is not looked at again.
+std::string LeftoverSaveCopyOfFile(const std::string& file);
 
 // The mode a new file gets: 0666 less the process's umask.
 unsigned NewFileMode();

@@ -274,6 +274,13 @@ TEST_F(FileReaderTest, OpeningARecordNamesTheCopyAKilledSaveLeft) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(Cp932ToUtf8(ui.boxes[0].text),
             "中断された保存の内容が一時ファイル(" + copy + ")に残っています。");
+  // Opened through a link, it is the copy beside the file the link names.
+  fs::create_symlink("game.kif", Path("link.kif"));
+  testing::RecordingUi linkUi;
+  Game linked{linkUi};
+  EXPECT_EQ(OpenRecordFile(linked, Path("link.kif"), error, &notes), Opened);
+  EXPECT_EQ(notes.leftoverCopy, copy);
+  EXPECT_EQ(linkUi.boxes.size(), 1u);
   // Once the file holds that text again, nothing is said.
   ASSERT_EQ(WriteFileAtomically(record, text), WriteOk);
   testing::RecordingUi quiet;
