@@ -216,7 +216,8 @@ class PageBuilder {
         break;
       case 'y':
       case 'Y':
-        Draw(dt_.date);
+        // The weekday is a word: an English page names it in English.
+        Draw(English(game_) ? EnglishDateText(dt_) : dt_.date);
         break;
       case '1':
       case '2':
@@ -288,7 +289,9 @@ class PageBuilder {
       Text(sx, T + 3 + (row - 1) * ch, HandText(kind, near[kind]));
       ++row;
     }
-    if (row == 3) {
+    if (row == 3 && English(game_)) {
+      Text(sx, T + 3 + 2 * ch, "None");
+    } else if (row == 3) {
       Text(sx, T + 3 + 2 * ch, Sj("な"));
       Text(sx, T + 3 + 3 * ch, Sj("し"));
     }
@@ -303,7 +306,9 @@ class PageBuilder {
       Text(fx, T - 2 + row * ch, HandText(kind, far[kind]), -1, true);
       --row;
     }
-    if (row == 7) {
+    if (row == 7 && English(game_)) {
+      Text(fx, T - 2 + 7 * ch, "None", -1, true);
+    } else if (row == 7) {
       Text(fx, T - 2 + 7 * ch, Sj("な"), -1, true);
       Text(fx, T - 2 + 6 * ch, Sj("し"), -1, true);
     }

@@ -8,6 +8,8 @@
 namespace tovu {
 namespace {
 
+const char* const kEnglishWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -81,6 +83,17 @@ void TakeDate(DateAndTime& texts, const Clock& clock) {
   bool known = LocalTime(clock, tm);
   if (!known) tm = FallbackTime();
   SetDate(texts, tm, known);
+}
+
+std::string EnglishDateText(const DateAndTime& texts) {
+  const std::string& date = texts.date;
+  for (int wday = 0; wday < 7; ++wday) {
+    const std::string weekday = "(" + WeekdayName(wday) + ")";
+    if (date.size() > weekday.size() &&
+        date.compare(date.size() - weekday.size(), weekday.size(), weekday) == 0)
+      return date.substr(0, date.size() - weekday.size()) + " (" + kEnglishWeekdays[wday] + ")";
+  }
+  return date;
 }
 
 std::string DateTimeText(const DateAndTime& texts) {

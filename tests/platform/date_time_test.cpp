@@ -75,15 +75,21 @@ TEST_F(DateTimeTest, TextsOfKnownMoments) {
 }
 
 TEST_F(DateTimeTest, EveryWeekdayName) {
-  // 1998-11-01 was a Sunday; seven days give 日 to 土 in order.
+  // 1998-11-01 was a Sunday; seven days give 日 to 土 in order, and in
+  // English Sun to Sat.
   const char* names[7] = {"日", "月", "火", "水", "木", "金", "土"};
+  const char* english[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const std::int64_t sunday = 909878400;  // 1998-11-01 00:00:00 UTC
   for (int d = 0; d < 7; ++d) {
     DateAndTime texts = TakeDateAndTime(FixedClock(sunday + d * 86400 + 3600));
     char expected[32];
     std::snprintf(expected, sizeof expected, "1998/11/%02d(%s)", d + 1, names[d]);
     EXPECT_EQ(texts.date, Utf8ToCp932(expected));
+    std::snprintf(expected, sizeof expected, "1998/11/%02d (%s)", d + 1, english[d]);
+    EXPECT_EQ(EnglishDateText(texts), expected);
   }
+  // From 2038 on neither has a weekday.
+  EXPECT_EQ(EnglishDateText(TakeDateAndTime(FixedClock(2145916800))), "2038/01/01");
 }
 
 TEST_F(DateTimeTest, TakeDateKeepsTheTimeText) {
