@@ -190,11 +190,11 @@ class PageBuilder {
         break;
       case 'e':
       case 'E':
-        Draw(r.endTime);
+        Draw(English(game_) ? WithEnglishWeekday(r.endTime) : r.endTime);
         break;
       case 'g':
       case 'G':
-        Draw(r.startTime);
+        Draw(English(game_) ? WithEnglishWeekday(r.startTime) : r.startTime);
         break;
       case 'i':
       case 'I':
@@ -217,7 +217,7 @@ class PageBuilder {
       case 'y':
       case 'Y':
         // The weekday is a word: an English page names it in English.
-        Draw(English(game_) ? EnglishDateText(dt_) : dt_.date);
+        Draw(English(game_) ? WithEnglishWeekday(dt_.date) : dt_.date);
         break;
       case '1':
       case '2':
@@ -388,8 +388,10 @@ std::vector<std::string> RecordListingLines(const Game& game) {
   auto header = [&](const std::string& label, const std::string& value) {
     if (!value.empty()) lines.push_back(label + value);
   };
-  header(Sj("開始日時："), r.startTime);
-  header(Sj("終了日時："), r.endTime);
+  // The weekday of a date is a word: English names it in English.
+  const bool english = game.view.notation == MoveNotation::English;
+  header(Sj("開始日時："), english ? WithEnglishWeekday(r.startTime) : r.startTime);
+  header(Sj("終了日時："), english ? WithEnglishWeekday(r.endTime) : r.endTime);
   header(Sj("表題："), r.title);
   header(Sj("棋戦："), r.event);
   header(Sj("戦型："), r.opening);

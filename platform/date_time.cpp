@@ -85,15 +85,25 @@ void TakeDate(DateAndTime& texts, const Clock& clock) {
   SetDate(texts, tm, known);
 }
 
-std::string EnglishDateText(const DateAndTime& texts) {
-  const std::string& date = texts.date;
-  for (int wday = 0; wday < 7; ++wday) {
-    const std::string weekday = "(" + WeekdayName(wday) + ")";
-    if (date.size() > weekday.size() &&
-        date.compare(date.size() - weekday.size(), weekday.size(), weekday) == 0)
-      return date.substr(0, date.size() - weekday.size()) + " (" + kEnglishWeekdays[wday] + ")";
+std::string WithEnglishWeekday(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    // "(" and a weekday and ")" right after a day's digit (neither byte is
+    // ever the second byte of a CP932 character).
+    if (text[i] == '(' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+      for (int wday = 0; wday < 7 && !replaced; ++wday) {
+        const std::string weekday = "(" + WeekdayName(wday) + ")";
+        if (text.compare(i, weekday.size(), weekday) == 0) {
+          out += std::string(" (") + kEnglishWeekdays[wday] + ")";
+          i += weekday.size();
+          replaced = true;
+        }
+      }
+    }
+    if (!replaced) out += text[i++];
   }
-  return date;
+  return out;
 }
 
 std::string DateTimeText(const DateAndTime& texts) {

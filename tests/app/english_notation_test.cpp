@@ -302,6 +302,15 @@ TEST(EnglishNotation, TheBoardPageSaysNoneAndTheWeekdayInEnglish) {
   EXPECT_EQ(count(japanese, "None", false) + count(japanese, "None", true), 0);
   EXPECT_EQ(count(japanese, Sj("な"), false) + count(japanese, Sj("し"), true), 2);
   EXPECT_EQ(count(japanese, Sj("2027/01/02(土)"), false), 1);
+  // The record's own dates, as a game writes them, on the record page.
+  game.record.startTime = Sj("2027/01/02(土) 20:38:20");
+  game.view.notation = MoveNotation::English;
+  const std::vector<std::string> listing = RecordListingLines(game);
+  EXPECT_NE(
+      std::find(listing.begin(), listing.end(), Sj("開始日時：") + "2027/01/02 (Sat) 20:38:20"),
+      listing.end());
+  game.view.notation = MoveNotation::Japanese;
+  EXPECT_EQ(RecordListingLines(game).front(), Sj("開始日時：2027/01/02(土) 20:38:20"));
 }
 
 TEST(EnglishNotation, FilesKeepTheirOwnNotation) {

@@ -129,6 +129,11 @@ class EnglishTextsTest : public QObject {
         // the record has it: a title, a file name.
         {Sj("表題：千日手"), "Title: " + FromCp932(Sj("千日手"))},
         {Sj("棋譜保存エラー(詰み)"), "Error saving the record (" + FromCp932(Sj("詰み")) + ")"},
+        // A move in English notation is the part the sentence is said around.
+        {Sj("▲") + "B-3c" + Sj("：成りますか？"), FromCp932(Sj("▲")) + "B-3c: promote?"},
+        {Sj("第4手、△") + "Sx2b" + Sj("のコメント"),
+         "Comment on move 4, " + FromCp932(Sj("△")) + "Sx2b"},
+        {Sj("開始日時：") + "2027/01/02 (Sat) 20:38:20", "Started: 2027/01/02 (Sat) 20:38:20"},
     };
     for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
     // Labels listed with 、 are translated one by one; a user's own field

@@ -86,10 +86,14 @@ TEST_F(DateTimeTest, EveryWeekdayName) {
     std::snprintf(expected, sizeof expected, "1998/11/%02d(%s)", d + 1, names[d]);
     EXPECT_EQ(texts.date, Utf8ToCp932(expected));
     std::snprintf(expected, sizeof expected, "1998/11/%02d (%s)", d + 1, english[d]);
-    EXPECT_EQ(EnglishDateText(texts), expected);
+    EXPECT_EQ(WithEnglishWeekday(texts.date), expected);
   }
-  // From 2038 on neither has a weekday.
-  EXPECT_EQ(EnglishDateText(TakeDateAndTime(FixedClock(2145916800))), "2038/01/01");
+  // From 2038 on neither has a weekday; a date with its time keeps the time;
+  // a weekday not after a date is not one.
+  EXPECT_EQ(WithEnglishWeekday(TakeDateAndTime(FixedClock(2145916800)).date), "2038/01/01");
+  EXPECT_EQ(WithEnglishWeekday(Utf8ToCp932("2027/01/02(土) 20:38:20")),
+            "2027/01/02 (Sat) 20:38:20");
+  EXPECT_EQ(WithEnglishWeekday(Utf8ToCp932("(土)曜日")), Utf8ToCp932("(土)曜日"));
 }
 
 TEST_F(DateTimeTest, TakeDateKeepsTheTimeText) {
