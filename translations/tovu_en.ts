@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>評価値グラフ(&amp;G)</source>
-        <translation>Evaluation &amp;graph</translation>
+        <translation>E&amp;valuation graph</translation>
     </message>
     <message>
         <source>コメントの評価値のグラフの表示/非表示</source>
@@ -1813,7 +1813,7 @@ It loses by a foul.</translation>
     </message>
     <message>
         <source>1ウィンドウ表示(&amp;1)</source>
-        <translation>&amp;1 Single window</translation>
+        <translation>Si&amp;ngle window</translation>
     </message>
     <message>
         <source>棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する</source>
