@@ -637,7 +637,7 @@
     <name>tovu::RecordAnalysisJob</name>
     <message>
         <source>棋譜を解析しています... %1 / %2手</source>
-        <translation>Analysing the record... move %1 of %2</translation>
+        <translation>Analysing the record... %1 / %2 moves</translation>
     </message>
     <message>
         <source>棋譜解析 - %1</source>
