@@ -1,5 +1,6 @@
 #include "app/comment_editing.h"
 
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "model/text.h"
 
@@ -20,8 +21,10 @@ std::string CommentHeading(const Game& game, int n) {
   const Settings& s = game.settings;
   int markSet = MarksWhiteDown(s.moveStyle) ? 2 : 1;
   bool den = (s.moveStyle == DenWhiteUp || s.moveStyle == DenWhiteDown) && s.ruleCheck != 0;
-  std::string move = den ? To2MoveText(game.record, n, InRecord, markSet, 0)
-                         : TovMoveText(game.record, n, markSet, 0);
+  std::string move = game.view.notation == MoveNotation::English
+                         ? MarkedEnglishMoveText(game.record, n, markSet, 0)
+                     : den ? To2MoveText(game.record, n, InRecord, markSet, 0)
+                           : TovMoveText(game.record, n, markSet, 0);
   return Sj("第") + std::to_string(n) + Sj("手、") + move + Sj("のコメント");
 }
 

@@ -5,6 +5,7 @@
 #include "app/play.h"
 #include "app/timed_play.h"
 #include "app/variation_navigation.h"
+#include "formats/english.h"
 #include "formats/move_text.h"
 #include "model/designator.h"
 #include "model/legality.h"
@@ -62,8 +63,15 @@ std::string PromotionQuestion(const Game& game, int from, int to) {
   e.captured = pos.cells[to & 0x7F];
   e.designator = ComputeDesignator(pos, from, to);
   scratch->recordLength = 1;
+  const std::string mark = game.board.sideToMove == Black ? Sj("▲") : Sj("△");
+  if (game.view.notation == MoveNotation::English) {
+    // The question is asked before the choice: no "=" for a promotion
+    // declined, and no padding, which English does not line up.
+    e.designator = static_cast<std::uint8_t>(e.designator & ~NoPromotionFlag);
+    return mark + EnglishMoveText(*scratch, 1, 0) + Sj("：成りますか？");
+  }
   const std::string move = TovMoveText(*scratch, 1, 0, 12, true);
-  return (game.board.sideToMove == Black ? Sj("▲") : Sj("△")) + move + Sj("：成りますか？");
+  return mark + move + Sj("：成りますか？");
 }
 
 DropResult DropToPlay(Game& game, const BoardGeometry& geometry, int x, int y,

@@ -190,11 +190,11 @@ class PageBuilder {
         break;
       case 'e':
       case 'E':
-        Draw(r.endTime);
+        Draw(English(game_) ? WithEnglishWeekday(r.endTime) : r.endTime);
         break;
       case 'g':
       case 'G':
-        Draw(r.startTime);
+        Draw(English(game_) ? WithEnglishWeekday(r.startTime) : r.startTime);
         break;
       case 'i':
       case 'I':
@@ -216,7 +216,8 @@ class PageBuilder {
         break;
       case 'y':
       case 'Y':
-        Draw(dt_.date);
+        // The weekday is a word: an English page names it in English.
+        Draw(English(game_) ? WithEnglishWeekday(dt_.date) : dt_.date);
         break;
       case '1':
       case '2':
@@ -288,7 +289,9 @@ class PageBuilder {
       Text(sx, T + 3 + (row - 1) * ch, HandText(kind, near[kind]));
       ++row;
     }
-    if (row == 3) {
+    if (row == 3 && English(game_)) {
+      Text(sx, T + 3 + 2 * ch, "None");
+    } else if (row == 3) {
       Text(sx, T + 3 + 2 * ch, Sj("な"));
       Text(sx, T + 3 + 3 * ch, Sj("し"));
     }
@@ -303,7 +306,9 @@ class PageBuilder {
       Text(fx, T - 2 + row * ch, HandText(kind, far[kind]), -1, true);
       --row;
     }
-    if (row == 7) {
+    if (row == 7 && English(game_)) {
+      Text(fx, T - 2 + 7 * ch, "None", -1, true);
+    } else if (row == 7) {
       Text(fx, T - 2 + 7 * ch, Sj("な"), -1, true);
       Text(fx, T - 2 + 6 * ch, Sj("し"), -1, true);
     }
@@ -383,8 +388,10 @@ std::vector<std::string> RecordListingLines(const Game& game) {
   auto header = [&](const std::string& label, const std::string& value) {
     if (!value.empty()) lines.push_back(label + value);
   };
-  header(Sj("開始日時："), r.startTime);
-  header(Sj("終了日時："), r.endTime);
+  // The weekday of a date is a word: English names it in English.
+  const bool english = game.view.notation == MoveNotation::English;
+  header(Sj("開始日時："), english ? WithEnglishWeekday(r.startTime) : r.startTime);
+  header(Sj("終了日時："), english ? WithEnglishWeekday(r.endTime) : r.endTime);
   header(Sj("表題："), r.title);
   header(Sj("棋戦："), r.event);
   header(Sj("戦型："), r.opening);

@@ -8,6 +8,8 @@
 namespace tovu {
 namespace {
 
+const char* const kEnglishWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -81,6 +83,27 @@ void TakeDate(DateAndTime& texts, const Clock& clock) {
   bool known = LocalTime(clock, tm);
   if (!known) tm = FallbackTime();
   SetDate(texts, tm, known);
+}
+
+std::string WithEnglishWeekday(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    // "(" and a weekday and ")" right after a day's digit (neither byte is
+    // ever the second byte of a CP932 character).
+    if (text[i] == '(' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+      for (int wday = 0; wday < 7 && !replaced; ++wday) {
+        const std::string weekday = "(" + WeekdayName(wday) + ")";
+        if (text.compare(i, weekday.size(), weekday) == 0) {
+          out += std::string(" (") + kEnglishWeekdays[wday] + ")";
+          i += weekday.size();
+          replaced = true;
+        }
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
 }
 
 std::string DateTimeText(const DateAndTime& texts) {

@@ -20,6 +20,11 @@ DateAndTime TakeDateAndTime(const Clock& clock);
 // Renews the date text and the default name; the time text stays.
 void TakeDate(DateAndTime& texts, const Clock& clock);
 
+// A date text as an English page shows it, its weekday in English:
+// "2026/12/18(金) 10:21:45" -> "2026/12/18 (Fri) 10:21:45"; a text without
+// a weekday after a date stays as it is.
+std::string WithEnglishWeekday(const std::string& text);
+
 // "%s %s" of the date and time texts, as 開始日時 and 終了日時 are written.
 std::string DateTimeText(const DateAndTime& texts);
 

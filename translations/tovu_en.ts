@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>棋譜 %1手</source>
-        <translation>Record (moves: %1)</translation>
+        <translation>Record: %1 moves</translation>
     </message>
     <message>
         <source> ==%1開始局面 ==    消費時間(1手/累積)</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>コメントは%1個、1つ%2バイトまでなので、%3行を読み込みませんでした。</source>
-        <translation>Comments are limited to %1, of %2 bytes each; %3 lines were not read.</translation>
+        <translation>Comments are limited to %1, of %2 bytes each; %3 lines could not be kept.</translation>
     </message>
     <message>
         <source>読み込めない変化が%1個ありました（%2行目：%3）。</source>
@@ -1329,11 +1329,11 @@
     </message>
     <message>
         <source>棋譜は1ファイル1局までなので、2局目からの%1局は読み込みませんでした。</source>
-        <translation>A file holds one game; the %1 games after the first were not read.</translation>
+        <translation>A file holds one game; %1 games after the first could not be read.</translation>
     </message>
     <message>
         <source>読めない文字が%1文字あったので、〓にしました。</source>
-        <translation>%1 characters could not be read and were replaced by 〓.</translation>
+        <translation>Characters that could not be read, shown as 〓: %1.</translation>
     </message>
     <message>
         <source>%1手目:%2</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>評価値グラフ(&amp;G)</source>
-        <translation>Evaluation &amp;graph</translation>
+        <translation>E&amp;valuation graph</translation>
     </message>
     <message>
         <source>コメントの評価値のグラフの表示/非表示</source>
@@ -1813,7 +1813,7 @@ It loses by a foul.</translation>
     </message>
     <message>
         <source>1ウィンドウ表示(&amp;1)</source>
-        <translation>&amp;1 Single window</translation>
+        <translation>Si&amp;ngle window</translation>
     </message>
     <message>
         <source>棋譜ウィンドウを盤面の横に並べ、1つのウィンドウで表示する</source>

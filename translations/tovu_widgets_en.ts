@@ -663,7 +663,7 @@ The analysis up to move %1 is kept in the comments.</translation>
     </message>
     <message>
         <source>%1局面の解析はコメント数の上限のため書けませんでした。</source>
-        <translation>The analysis of %1 positions could not be written: the record has as many comments as it can hold.</translation>
+        <translation>Positions whose analysis could not be written, the record having as many comments as it can hold: %1.</translation>
     </message>
 </context>
 <context>

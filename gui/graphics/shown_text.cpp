@@ -20,6 +20,26 @@ QString Translated(const QString& japanese) {
   return QCoreApplication::translate(kCoreTextContext, japanese.toUtf8().constData());
 }
 
+// The counted words of the translations, which a count of 1 takes in the
+// singular: "1 move", not "1 moves".
+const QStringList& CountedWords() {
+  static const QStringList words = {"moves",     "variations", "lines", "games",   "characters",
+                                    "positions", "seconds",    "bytes", "comments"};
+  return words;
+}
+
+// The length of the counted word at pattern[i..] (" moves"), 0 for none.
+qsizetype CountedWordAt(const QString& pattern, qsizetype i) {
+  if (i >= pattern.size() || pattern[i] != u' ') return 0;
+  for (const QString& word : CountedWords()) {
+    const qsizetype end = i + 1 + word.size();
+    if (QStringView(pattern).mid(i + 1).startsWith(word) &&
+        (end >= pattern.size() || !pattern[end].isLetter()))
+      return 1 + word.size();
+  }
+  return 0;
+}
+
 // `pattern` with %1..%9 replaced by `parts`, each once: a part that holds
 // "%2" itself stays as it is.
 QString Filled(const QString& pattern, const QStringList& parts) {
@@ -30,6 +50,12 @@ QString Filled(const QString& pattern, const QStringList& parts) {
       const qsizetype k = pattern[i + 1].unicode() - u'1';
       if (k < parts.size()) out += parts[k];
       ++i;
+      if (k < parts.size() && parts[k] == u"1") {
+        if (const qsizetype n = CountedWordAt(pattern, i + 1)) {
+          out += pattern.mid(i + 1, n - 1);  // the word without its "s"
+          i += n;
+        }
+      }
     } else {
       out += c;
     }
@@ -38,6 +64,17 @@ QString Filled(const QString& pattern, const QStringList& parts) {
 }
 
 QString Shown(std::string_view cp932, int depth);
+
+// A part that is the program's words: a list of them joined with "、" (the
+// header labels a read cut) is shown word by word, joined with ", ".
+QString ShownWords(std::string_view cp932, int depth) {
+  const QString shown = Shown(cp932, depth);
+  const QString japanese = FromCp932(cp932);
+  if (shown != japanese || !japanese.contains(u'、')) return shown;
+  QStringList words;
+  for (const QString& word : japanese.split(u'、')) words << Shown(ToCp932(word), depth);
+  return words.join(u", ");
+}
 
 // `cp932` built from one of the catalogue's templates, in the display
 // language; nothing when it was not, or when its translation would be the
@@ -51,7 +88,7 @@ std::optional<QString> FromTemplate(std::string_view cp932, int depth) {
   bool changed = translated != pattern;
   QStringList parts;
   for (const std::string& part : match->parts) {
-    parts << (match->partsAreWords ? Shown(part, depth + 1) : FromCp932(part));
+    parts << (match->partsAreWords ? ShownWords(part, depth + 1) : FromCp932(part));
     changed = changed || parts.back() != FromCp932(part);
   }
   if (!changed) return std::nullopt;

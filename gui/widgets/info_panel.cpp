@@ -60,10 +60,24 @@ void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& 
   for (int i = 0; i < kPanelLineCount; ++i) {
     const QString text = PanelLineShown(texts, i);
     int y = geo.PanelLineTop(i);
+    const int x = geo.PanelTextX();
+    // A translated line longer than the panel ("Handicap: Two pieces") is
+    // narrowed to fit rather than cut; the core's own lines fit as they are.
+    const int room = clip.right - x;
+    const int advance = fm.horizontalAdvance(text);
+    const bool narrowed = advance > room && room > 0 && text != FromCp932(texts.line[i]);
     // Opaque white behind each text.
-    p.fillRect(QRect(geo.PanelTextX(), y, fm.horizontalAdvance(text), fm.height()), Qt::white);
+    p.fillRect(QRect(x, y, narrowed ? room : advance, fm.height()), Qt::white);
     p.setPen(i == texts.runningLine ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    DrawTextAt(p, geo.PanelTextX(), y, text);
+    if (narrowed) {
+      p.save();
+      p.translate(x, 0);
+      p.scale(static_cast<double>(room) / advance, 1.0);
+      DrawTextAt(p, 0, y, text);
+      p.restore();
+    } else {
+      DrawTextAt(p, x, y, text);
+    }
   }
   p.restore();
 }

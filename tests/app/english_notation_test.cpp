@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "app/analysis_rows.h"
+#include "app/comment_editing.h"
+#include "app/move_input.h"
 #include "app/navigation.h"
 #include "app/page_layout.h"
 #include "app/panel_texts.h"
+#include "app/shown_messages.h"
 #include "app/variation_navigation.h"
 #include "engine/usi_line.h"
 #include "formats/english.h"
@@ -216,6 +219,98 @@ TEST(EnglishNotation, TheDiagramNamesRanksByLetters) {
       if (i.kind == PageItem::Text && i.x == g.X0 + 9 * g.cellWidth + 3) ranks += i.text;
     EXPECT_EQ(ranks, rotated ? "ihgfedcba" : "abcdefghi");
   }
+}
+
+// The promotion question and the comment editor's heading name the move as
+// the record window does; their sentence is the catalogue's template with
+// the move as its part, so the window translates it around the move.
+TEST(EnglishNotation, ThePromotionQuestionAndTheCommentHeading) {
+  struct Question {
+    const char* sfen;
+    int from, to;
+    const char* question;
+  };
+  const Question cases[] = {
+      // A silver that could stay unpromoted: no "=" while it is asked.
+      {"4k4/9/9/4S4/9/9/9/9/4K4 b - 1", 54, 43, "S-4c"},
+      {"4k4/9/9/9/9/4s4/9/9/4K4 w - 1", 56, 67, "S-6g"},
+      {"4k4/9/9/9/9/9/9/9/B3K4 b - 1", 99, 33, "B-3c"},
+  };
+  for (const Question& c : cases) {
+    SCOPED_TRACE(c.question);
+    Game game;
+    std::string error;
+    ASSERT_TRUE(FromSfen(game, c.sfen, &error)) << error;
+    game.view.notation = MoveNotation::English;
+    const std::string mark = game.board.sideToMove == Black ? Sj("▲") : Sj("△");
+    const std::string question = PromotionQuestion(game, c.from, c.to);
+    EXPECT_EQ(question, mark + c.question + Sj("：成りますか？"));
+    const auto match = MatchShownMessage(question);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(*match->pattern, Sj("%1：成りますか？"));
+    EXPECT_EQ(match->parts, std::vector<std::string>{mark + c.question});
+    EXPECT_FALSE(match->partsAreWords);
+  }
+  Game game = Played(Cases()[0]);
+  for (const std::uint8_t style : {MoriWhiteUp, DenWhiteDown}) {
+    game.settings.moveStyle = style;
+    const std::string white = style == DenWhiteDown ? Sj("▽") : Sj("△");
+    EXPECT_EQ(CommentHeading(game, 3), Sj("第3手、▲") + "Bx2b+" + Sj("のコメント"));
+    const std::string heading = CommentHeading(game, 4);
+    EXPECT_EQ(heading, Sj("第4手、") + white + "Sx2b" + Sj("のコメント"));
+    const auto match = MatchShownMessage(heading);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->parts, (std::vector<std::string>{"4", white + "Sx2b"}));
+  }
+  EXPECT_EQ(CommentHeading(game, 0), Sj("開始局面のコメント"));
+  // The Japanese display keeps its own forms.
+  game.view.notation = MoveNotation::Japanese;
+  game.settings.moveStyle = MoriWhiteUp;
+  EXPECT_EQ(CommentHeading(game, 3), Sj("第3手、▲２二角成(88)のコメント"));
+}
+
+// An English board page: empty stands read None (the far one turned with
+// its stand), the date names its weekday in English.
+TEST(EnglishNotation, TheBoardPageSaysNoneAndTheWeekdayInEnglish) {
+  Game game;
+  std::string error;
+  ASSERT_TRUE(FromSfen(game, "4k4/9/9/9/9/9/9/9/4K4 b - 1", &error)) << error;
+  const PageGeometry g = ComputePageGeometry({8, 16, 2}, game.settings, 0);
+  const DateAndTime dt{Sj("2027/01/02(土)"), "10:21:45", "27Jan02"};
+  auto texts = [&](MoveNotation notation) {
+    game.view.notation = notation;
+    std::vector<std::pair<std::string, bool>> out;
+    for (const PageItem& i : LayoutPage(game, PrintBoard, g, dt, [](const std::string& t) {
+           return 8 * static_cast<int>(t.size());
+         }))
+      if (i.kind == PageItem::Text) out.emplace_back(i.text, i.rotated);
+    return out;
+  };
+  auto count = [](const std::vector<std::pair<std::string, bool>>& items, const std::string& text,
+                  bool rotated) {
+    return std::count(items.begin(), items.end(), std::make_pair(text, rotated));
+  };
+  const auto english = texts(MoveNotation::English);
+  EXPECT_EQ(count(english, "None", false), 1);
+  EXPECT_EQ(count(english, "None", true), 1);
+  EXPECT_EQ(count(english, "2027/01/02 (Sat)", false), 1);
+  for (const auto& [text, rotated] : english) {
+    EXPECT_NE(text, Sj("な"));
+    EXPECT_NE(text, Sj("し"));
+  }
+  const auto japanese = texts(MoveNotation::Japanese);
+  EXPECT_EQ(count(japanese, "None", false) + count(japanese, "None", true), 0);
+  EXPECT_EQ(count(japanese, Sj("な"), false) + count(japanese, Sj("し"), true), 2);
+  EXPECT_EQ(count(japanese, Sj("2027/01/02(土)"), false), 1);
+  // The record's own dates, as a game writes them, on the record page.
+  game.record.startTime = Sj("2027/01/02(土) 20:38:20");
+  game.view.notation = MoveNotation::English;
+  const std::vector<std::string> listing = RecordListingLines(game);
+  EXPECT_NE(
+      std::find(listing.begin(), listing.end(), Sj("開始日時：") + "2027/01/02 (Sat) 20:38:20"),
+      listing.end());
+  game.view.notation = MoveNotation::Japanese;
+  EXPECT_EQ(RecordListingLines(game).front(), Sj("開始日時：2027/01/02(土) 20:38:20"));
 }
 
 TEST(EnglishNotation, FilesKeepTheirOwnNotation) {

@@ -129,13 +129,68 @@ class EnglishTextsTest : public QObject {
         // the record has it: a title, a file name.
         {Sj("表題：千日手"), "Title: " + FromCp932(Sj("千日手"))},
         {Sj("棋譜保存エラー(詰み)"), "Error saving the record (" + FromCp932(Sj("詰み")) + ")"},
+        // A move in English notation is the part the sentence is said around.
+        {Sj("▲") + "B-3c" + Sj("：成りますか？"), FromCp932(Sj("▲")) + "B-3c: promote?"},
+        {Sj("第4手、△") + "Sx2b" + Sj("のコメント"),
+         "Comment on move 4, " + FromCp932(Sj("△")) + "Sx2b"},
+        {Sj("開始日時：") + "2027/01/02 (Sat) 20:38:20", "Started: 2027/01/02 (Sat) 20:38:20"},
     };
     for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
+    // Labels listed with 、 are translated one by one; a user's own field
+    // name among them stays as written.
+    QCOMPARE(ShownText(Sj("先手、後手の名前は20バイトまでなので、後ろを読み込みませんでした。")),
+             QString("The name of Black, White is limited to 20 bytes; the rest was not read."));
+    QCOMPARE(
+        ShownText(Sj("開始日時、棋戦、表題、対戦相手ＩＤは255バイトまでなので、後ろを読み込みま"
+                     "せんでした。")),
+        "Start date, Event, Title, " + FromCp932(Sj("対戦相手ＩＤ")) +
+            " is limited to 255 bytes; the rest was not read.");
+
     // A printed page's items: a closing line is the program's, a comment
     // that reads 詰み is the annotator's.
     QCOMPARE(ShownBuiltText(Sj("まで76手で先手の勝ち")), QString("Black wins in 76 moves"));
     QCOMPARE(ShownBuiltText(Sj("まで76手で詰み")), QString("76 moves: mate"));
     QCOMPARE(ShownBuiltText(Sj("詰み")), FromCp932(Sj("詰み")));
+  }
+
+  // A count of 1 takes its word in the singular; other counts, and a 1
+  // that only begins a number, keep the plural.
+  void CountsOfOneAreSingular() {
+    Translations translations;
+    translations.Install(DisplayLanguage::English);
+    const struct {
+      std::string cp932;
+      QString english;
+    } cases[] = {
+        {Sj("棋譜 1手"), "Record: 1 move"},
+        {Sj("棋譜 12手"), "Record: 12 moves"},
+        {Sj("棋譜 0手"), "Record: 0 moves"},
+        {Sj("この形式には変化を書き込めないので、表示中の手順だけを保存します。1個の変化は保存され"
+            "ませ"
+            "ん。"),
+         "This format cannot hold variations, so only the line shown is saved. 1 variation will "
+         "not be saved."},
+        {Sj("この形式には変化を書き込めないので、表示中の手順だけを保存します。3個の変化は保存され"
+            "ませ"
+            "ん。"),
+         "This format cannot hold variations, so only the line shown is saved. 3 variations will "
+         "not be saved."},
+        {Sj("読み込めない変化が1個ありました（12行目：変化の手数が読めません。）。"),
+         "1 variation could not be read (line 12: The move number of the variation cannot be "
+         "read.)."},
+        {Sj("消費時間は1手3599秒までなので、1手の時間を3599秒にしました。"),
+         "A move's time is limited to 3599 seconds; the time of 1 move was set to 3599 seconds."},
+        {Sj("読めない文字が1文字あったので、〓にしました。"),
+         "Characters that could not be read, shown as " + FromCp932(Sj("〓")) + ": 1."},
+        {Sj("棋譜は1ファイル1局までなので、2局目からの1局は読み込みませんでした。"),
+         "A file holds one game; 1 game after the first could not be read."},
+        {Sj("コメントは500個、1つ1024バイトまでなので、1行を読み込みませんでした。"),
+         "Comments are limited to 500, of 1024 bytes each; 1 line could not be kept."},
+    };
+    for (const auto& c : cases) QCOMPARE(ShownText(c.cp932), c.english);
+    QCOMPARE(ShownBuiltText(Sj("まで1手で先手の勝ち")), QString("Black wins in 1 move"));
+    QCOMPARE(ShownBuiltText(Sj("まで1手で詰み")), QString("1 move: mate"));
+    QCOMPARE(ShownBuiltText(Sj("まで11手で詰み")), QString("11 moves: mate"));
   }
 
   // In Japanese every text is shown as the core made it.

@@ -75,15 +75,25 @@ TEST_F(DateTimeTest, TextsOfKnownMoments) {
 }
 
 TEST_F(DateTimeTest, EveryWeekdayName) {
-  // 1998-11-01 was a Sunday; seven days give 日 to 土 in order.
+  // 1998-11-01 was a Sunday; seven days give 日 to 土 in order, and in
+  // English Sun to Sat.
   const char* names[7] = {"日", "月", "火", "水", "木", "金", "土"};
+  const char* english[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const std::int64_t sunday = 909878400;  // 1998-11-01 00:00:00 UTC
   for (int d = 0; d < 7; ++d) {
     DateAndTime texts = TakeDateAndTime(FixedClock(sunday + d * 86400 + 3600));
     char expected[32];
     std::snprintf(expected, sizeof expected, "1998/11/%02d(%s)", d + 1, names[d]);
     EXPECT_EQ(texts.date, Utf8ToCp932(expected));
+    std::snprintf(expected, sizeof expected, "1998/11/%02d (%s)", d + 1, english[d]);
+    EXPECT_EQ(WithEnglishWeekday(texts.date), expected);
   }
+  // From 2038 on neither has a weekday; a date with its time keeps the time;
+  // a weekday not after a date is not one.
+  EXPECT_EQ(WithEnglishWeekday(TakeDateAndTime(FixedClock(2145916800)).date), "2038/01/01");
+  EXPECT_EQ(WithEnglishWeekday(Utf8ToCp932("2027/01/02(土) 20:38:20")),
+            "2027/01/02 (Sat) 20:38:20");
+  EXPECT_EQ(WithEnglishWeekday(Utf8ToCp932("(土)曜日")), Utf8ToCp932("(土)曜日"));
 }
 
 TEST_F(DateTimeTest, TakeDateKeepsTheTimeText) {
