@@ -22,11 +22,10 @@ void GameRecord::ReleaseSlot(int slot) {
 
 void GameRecord::ClearRecord() {
   recordLength = 0;
-  for (MoveEntry& e : entries) {
-    e.comment = 0;
-    e.from = 0;
-    e.to = 0;
-  }
+  // Every entry as a new record's: one fill of the whole array is cheaper
+  // than clearing three fields of each entry, and past the length no entry
+  // is read for more than those.
+  entries.fill(MoveEntry{});
   // Every slot is released, also one no entry points at, so the store starts empty.
   for (int s = 1; s <= MaxComments && slotsInUse_ > 0; ++s) ReleaseSlot(s);
   commentsEnd_ = 0;
