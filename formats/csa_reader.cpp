@@ -364,12 +364,13 @@ bool CsaReader::ReadMove(std::string_view line) {
     }
     kind = KindOf(p);
   }
-  std::string text(line);
-  const int played = game_.AppendRecordedMove(n, from, to, kind, 0, text.c_str());
+  // The origin is a square or 00, never a designator word to resolve: the
+  // move's text is needed only for a warning.
+  const int played = game_.AppendRecordedMove(n, from, to, kind, 0, nullptr);
   if (played < 0)
     return Fail(line, from == 0 ? Sj("打つ駒が持駒にありません。") : LegalityText(CannotReach));
   // A move the rules refuse stays, with the same warning as in a text record.
-  if (played > 0) WarnOfRuleViolation(game_.ui(), n, text);
+  if (played > 0) WarnOfRuleViolation(game_.ui(), n, std::string(line));
   return true;
 }
 

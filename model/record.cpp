@@ -3,7 +3,9 @@
 #include "model/record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "model/text.h"
 
@@ -22,11 +24,12 @@ void GameRecord::ReleaseSlot(int slot) {
 
 void GameRecord::ClearRecord() {
   recordLength = 0;
-  for (MoveEntry& e : entries) {
-    e.comment = 0;
-    e.from = 0;
-    e.to = 0;
-  }
+  // Every entry as a new record's, all bytes zero: one memset of the whole
+  // array is cheaper than clearing three fields of each entry (the compiler
+  // does not join a fill of ten-byte entries), and past the length no entry
+  // is read for more than those.
+  static_assert(std::is_trivially_copyable_v<MoveEntry>);
+  std::memset(static_cast<void*>(entries.data()), 0, sizeof entries);
   // Every slot is released, also one no entry points at, so the store starts empty.
   for (int s = 1; s <= MaxComments && slotsInUse_ > 0; ++s) ReleaseSlot(s);
   commentsEnd_ = 0;
