@@ -110,7 +110,7 @@ const char* EnglishBoardLetters(int kind) {
 
 std::string EnglishSquare(int d) {
   if (!IsSquare(d)) return "";
-  char text[8];
+  char text[16];  // room for any int, though a square has one digit
   std::snprintf(text, sizeof text, "%d%c", d / 10, static_cast<char>('a' + d % 10 - 1));
   return text;
 }
