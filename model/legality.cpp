@@ -12,11 +12,6 @@ constexpr PieceId KingIdOf(Side s) {
   return s == Black ? BlackKingId : WhiteKingId;
 }
 
-bool InZone(int cell, Side side) {
-  int r = RankOf(cell);
-  return side == Black ? r >= 1 && r <= 3 : r >= 7;
-}
-
 // The pin search walks these rays from the king, in this order.
 constexpr int KingRays[8] = {-10, -11, -1, 9, 10, 11, 1, -9};
 
@@ -93,23 +88,6 @@ const PinEntry* FindPin(const PinBlock& block, int cell) {
   return nullptr;
 }
 }  // namespace
-
-PromotionChoice PromotionOption(const Position& pos, int from, int to) {
-  to &= ~PromoteFlag;
-  if (from < 11 || from > 99) return NoPromotion;
-  PieceCode p = pos.cells[from];
-  int kind = KindOf(p);
-  if (p == Offboard || kind == Empty || kind == Gold || kind == King || IsPromoted(p))
-    return NoPromotion;
-  Side side = SideOf(p);
-  if (!InZone(from, side) && !InZone(to, side)) return NoPromotion;
-  int r = RankOf(to);
-  bool lastRank = side == Black ? r == 1 : r == 9;
-  bool lastTwo = side == Black ? r <= 2 : r >= 8;
-  if ((kind == Pawn || kind == Lance) && lastRank) return MustPromote;
-  if (kind == Knight && lastTwo) return MustPromote;
-  return MayPromote;
-}
 
 int PawnInFile(const Position& pos, int to, Side side) {
   int file = FileOf(to);

@@ -53,8 +53,31 @@ struct PinTable {
 // Room for any list of cells: list[0] is the count, cells follow.
 using CellList = std::uint8_t[48];
 
+// Whether `cell` lies in `side`'s promotion zone (its three farthest ranks).
+inline bool InPromotionZone(int cell, Side side) {
+  const int r = RankOf(cell);
+  return side == Black ? r >= 1 && r <= 3 : r >= 7;
+}
+
+// Inline: CheckMove and ComputeDesignator both ask it for every move read.
+inline PromotionChoice PromotionOption(const Position& pos, int from, int to) {
+  to &= ~PromoteFlag;
+  if (from < 11 || from > 99) return NoPromotion;
+  PieceCode p = pos.cells[from];
+  const int kind = KindOf(p);
+  if (p == Offboard || kind == Empty || kind == Gold || kind == King || IsPromoted(p))
+    return NoPromotion;
+  Side side = SideOf(p);
+  if (!InPromotionZone(from, side) && !InPromotionZone(to, side)) return NoPromotion;
+  int r = RankOf(to);
+  bool lastRank = side == Black ? r == 1 : r == 9;
+  bool lastTwo = side == Black ? r <= 2 : r >= 8;
+  if ((kind == Pawn || kind == Lance) && lastRank) return MustPromote;
+  if (kind == Knight && lastTwo) return MustPromote;
+  return MayPromote;
+}
+
 LegalityCode CheckMove(Position& pos, int from, int to, Side side);
-PromotionChoice PromotionOption(const Position& pos, int from, int to);
 int DropAllowed(const Position& pos, int kind, int to, Side side);
 int PawnInFile(const Position& pos, int to, Side side);
 int Attackers(const Position& pos, int target, Side side, int max, std::uint8_t* list);
