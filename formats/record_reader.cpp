@@ -128,8 +128,9 @@ bool RecordReader::ReadCommentLine(const char* line) {
   bool room = n != fullCommentEntry_ && !(commentStoreFull_ && first);
   // The store takes a new comment of any length (the editor's whole text);
   // a line read is held to the limit from the first one on.
-  if (room && first && std::strlen(line + 1) + 1 > MaxCommentBytes) room = false;
-  int added = room ? r.AddComment(n, line + 1) : -3;
+  const std::string_view text(line + 1);
+  if (room && first && text.size() + 1 > MaxCommentBytes) room = false;
+  int added = room ? r.AddComment(n, text) : -3;
   if (added == 0) return true;
   if (added == -2) commentStoreFull_ = true;
   if (added == -3) fullCommentEntry_ = n;

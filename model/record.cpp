@@ -89,7 +89,7 @@ const std::string* GameRecord::CommentOf(int n) const {
   return &comments_[s];
 }
 
-CommentResult GameRecord::AddComment(int n, const std::string& text) {
+CommentResult GameRecord::AddComment(int n, std::string_view text) {
   if (n < 0 || n > MaxEntries) return CommentNoMemory;
   bool newline = text.empty() || text.back() != '\n';
   std::size_t added = text.size() + (newline ? 1 : 0);
@@ -117,11 +117,22 @@ CommentResult GameRecord::AddComment(int n, const std::string& text) {
     if (n >= commentsEnd_) commentsEnd_ = n + 1;
   } else {
     std::string& old = comments_[s];
-    if (old.size() + added > MaxCommentBytes) return CommentTooLong;
+    const std::size_t needed = old.size() + added;
+    if (needed > MaxCommentBytes) return CommentTooLong;
+    if (needed <= old.capacity()) {
+      // Appending within the capacity allocates nothing, so it cannot fail
+      // half-way: the old text is added to in place.
+      old += text;
+      if (newline) old.push_back('\n');
+      ++changeCount;
+      return CommentStored;
+    }
     try {
       // Build the whole text first: when memory runs out the old one stays.
+      // The room doubles, up to the limit, so that a comment read line by
+      // line is not copied whole for each line.
       std::string joined;
-      joined.reserve(old.size() + added);
+      joined.reserve(std::max(needed, std::min(2 * old.capacity(), MaxCommentBytes)));
       joined = old;
       joined += text;
       if (newline) joined.push_back('\n');

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/move_entry.h"
@@ -67,7 +68,7 @@ class GameRecord {
   // Text of entry n's comment, or nullptr.
   const std::string* CommentOf(int n) const;
   // Adds `text` (ended by a line break) to entry n's comment.
-  CommentResult AddComment(int n, const std::string& text);
+  CommentResult AddComment(int n, std::string_view text);
   void DeleteComment(int n);
   bool AnyComment() const;
   int TimeUsedUpTo(int n) const;
