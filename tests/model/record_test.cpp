@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{1046, 1000, true, 0}, AppendCase{1046, 1001, true, -3},
                       AppendCase{2046, 1, false, -3}, AppendCase{2045, 1, true, 0}));
 
+// A comment read line by line is added to in place while its room lasts and
+// moved to a larger one when not: every line arrives, each once, in order,
+// and each append counts as a change.
+TEST(GameRecord, CommentAddedLineByLineKeepsEveryLineInOrder) {
+  GameRecord r;
+  std::string expected;
+  int lines = 0;
+  for (; expected.size() < 1900; ++lines) {
+    const std::string line =
+        std::string(static_cast<std::size_t>(lines % 7), 'x') + std::to_string(lines);
+    ASSERT_EQ(r.AddComment(2, lines % 3 == 0 ? line + "\n" : line), 0) << lines;
+    expected += line + "\n";
+  }
+  ASSERT_NE(r.CommentOf(2), nullptr);
+  EXPECT_EQ(*r.CommentOf(2), expected);
+  EXPECT_EQ(r.changeCount, lines);
+}
+
 TEST(GameRecord, ReleasingCountsEachCommentAndTruncatingResets) {
   GameRecord r;
   for (int n : {0, 6, 20, 40}) ASSERT_EQ(r.AddComment(n, "c"), 0);
