@@ -141,17 +141,13 @@ void BoardPainter::DrawStandLabel(Side side) {
                                                 : QT_TRANSLATE_NOOP("tovu::BoardPainter", "先手"))
                                     : (handicap ? QT_TRANSLATE_NOOP("tovu::BoardPainter", "上手")
                                                 : QT_TRANSLATE_NOOP("tovu::BoardPainter", "後手"));
-  QFont font = FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight());
+  p_.setFont(FontFor(Sj("ＭＳ 明朝"), -geo_.LabelFontHeight()));
+  p_.setPen(Qt::black);
   const QString text = QCoreApplication::translate("tovu::BoardPainter", label);
   // The label's place holds two full-width characters; a longer translation
   // is narrowed into it, so that the emphasis and the redraws cover it.
-  const int room = geo_.TurnEmphasis(at).right - at.x;
-  const int width = QFontMetrics(font, p_.device()).horizontalAdvance(text);
-  if (text != QString::fromUtf8(label) && width > room && width > 0)
-    font.setStretch(std::max(1, room * 100 / width));
-  p_.setFont(font);
-  p_.setPen(Qt::black);
-  DrawTextAt(p_, at.x, at.y, text);
+  const int room = text != QString::fromUtf8(label) ? geo_.TurnEmphasis(at).right - at.x : 0;
+  DrawTextWithin(p_, at.x, at.y, text, room);
 }
 
 void BoardPainter::DrawHandKind(PieceCode code, GroupMode mode) {

@@ -1,6 +1,7 @@
 #include "gui/widgets/info_panel.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "gui/graphics/palette.h"
 #include "gui/graphics/qt_text.h"
@@ -37,6 +38,28 @@ void DrawTextAt(QPainter& p, int x, int y, const QString& text) {
   p.drawText(x, y + p.fontMetrics().ascent(), text);
 }
 
+int WidthWithin(const QPainter& p, const QString& text, int room) {
+  const int advance = p.fontMetrics().horizontalAdvance(text);
+  return room > 0 && advance > room ? room : advance;
+}
+
+int DrawTextWithin(QPainter& p, int x, int y, const QString& text, int room) {
+  const int advance = p.fontMetrics().horizontalAdvance(text);
+  if (room <= 0 || advance <= room) {
+    DrawTextAt(p, x, y, text);
+    return advance;
+  }
+  // A narrower face keeps the strokes sharp, where scaling the painter would
+  // blur a small label.
+  QFont narrow = p.font();
+  narrow.setStretch(std::max(1, room * 100 / advance));
+  p.save();
+  p.setFont(narrow);
+  DrawTextAt(p, x, y, text);
+  p.restore();
+  return room;
+}
+
 void DrawPanelFrame(QPainter& p, const BoardGeometry& geo) {
   Rect panel = geo.InfoPanel();
   FillRect(p, panel, Qt::white);
@@ -63,21 +86,11 @@ void DrawPanelContents(QPainter& p, const BoardGeometry& geo, const PanelTexts& 
     const int x = geo.PanelTextX();
     // A translated line longer than the panel ("Handicap: Two pieces") is
     // narrowed to fit rather than cut; the core's own lines fit as they are.
-    const int room = clip.right - x;
-    const int advance = fm.horizontalAdvance(text);
-    const bool narrowed = advance > room && room > 0 && text != FromCp932(texts.line[i]);
+    const int room = text != FromCp932(texts.line[i]) ? clip.right - x : 0;
     // Opaque white behind each text.
-    p.fillRect(QRect(x, y, narrowed ? room : advance, fm.height()), Qt::white);
+    p.fillRect(QRect(x, y, WidthWithin(p, text, room), fm.height()), Qt::white);
     p.setPen(i == texts.runningLine ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    if (narrowed) {
-      p.save();
-      p.translate(x, 0);
-      p.scale(static_cast<double>(room) / advance, 1.0);
-      DrawTextAt(p, 0, y, text);
-      p.restore();
-    } else {
-      DrawTextAt(p, x, y, text);
-    }
+    DrawTextWithin(p, x, y, text, room);
   }
   p.restore();
 }

@@ -34,5 +34,11 @@ void DrawFrame(QPainter& p, const Rect& r, int lineWidth = 1);
 void FillRect(QPainter& p, const Rect& r, const QColor& c);
 // Text with its top-left corner at (x, y), as the Windows text output places it.
 void DrawTextAt(QPainter& p, int x, int y, const QString& text);
+// The same, narrowed horizontally into `room` pixels where it is wider: a
+// translation longer than the place the layout gives the program's own
+// word. The width the text takes is returned.
+int DrawTextWithin(QPainter& p, int x, int y, const QString& text, int room);
+// The width DrawTextWithin gives `text` in the painter's font.
+int WidthWithin(const QPainter& p, const QString& text, int room);
 
 }  // namespace tovu
