@@ -32,6 +32,7 @@
 #include "platform/file_writer.h"
 #include "support/temp_dir.h"
 #include "tests/gui/app_harness.h"
+#include "tests/gui/offscreen_screen.h"
 
 using namespace tovu;
 using tovu::testing::AppHarness;
@@ -470,20 +471,7 @@ class SingleWindowTest : public QObject {
 
 int main(int argc, char** argv) {
   // A screen wide enough for the board at 100 % and the dock beside it.
-  const QString file =
-      QDir::tempPath() +
-      QString("/tovu-single-window-%1.json").arg(QCoreApplication::applicationPid());
-  QFile config(file);
-  if (!config.open(QIODevice::WriteOnly)) return 1;
-  config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000,
-      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  config.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
-  QApplication app(argc, argv);
-  SingleWindowTest test;
-  const int result = QTest::qExec(&test, argc, argv);
-  QFile::remove(file);
-  return result;
+  return tovu::testing::RunOnScreen<SingleWindowTest>(argc, argv, "single-window", 1600, 1000, 1);
 }
 
 #include "single_window_test.moc"

@@ -14,6 +14,7 @@
 #include "gui/widgets/board_view.h"
 #include "gui/widgets/main_window.h"
 #include "tests/gui/app_harness.h"
+#include "tests/gui/offscreen_screen.h"
 
 using namespace tovu;
 using tovu::testing::AppHarness;
@@ -78,19 +79,7 @@ class ZoomScreenTest : public QObject {
 
 int main(int argc, char** argv) {
   // A screen of 683 x 384 device-independent pixels at a ratio of 2.
-  const QString file = QDir::tempPath() +
-                       QString("/tovu-zoom-screen-%1.json").arg(QCoreApplication::applicationPid());
-  QFile config(file);
-  if (!config.open(QIODevice::WriteOnly)) return 1;
-  config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 683, "height": 384,
-      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
-  config.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
-  QApplication app(argc, argv);
-  ZoomScreenTest test;
-  const int result = QTest::qExec(&test, argc, argv);
-  QFile::remove(file);
-  return result;
+  return tovu::testing::RunOnScreen<ZoomScreenTest>(argc, argv, "zoom-screen", 683, 384, 2);
 }
 
 #include "zoom_screen_test.moc"
